@@ -1,0 +1,9 @@
+#pragma once
+
+namespace carvetra {
+
+// Starts the program: Italian locale and translations, every window created in its
+// order, the login window shown, the message loop run.
+int runApplication(int argc, char** argv);
+
+}  // namespace carvetra

@@ -1,0 +1,47 @@
+#pragma once
+// Settings files in the form Windows' private-profile functions read and write:
+// Windows-1252 text, CRLF line ends, section and key names compared without regard to
+// ASCII case, values trimmed. A write changes only the line of its key (or adds the
+// section or key) and leaves every other line byte for byte as it was.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace carvetra {
+
+class IniFile {
+ public:
+  // Reads the file; a missing or unreadable file reads as an empty one. False only when
+  // the file exists but cannot be read, so that rewriting it would lose its other lines.
+  bool load(const std::string& path);
+  void parse(std::string_view cp1252Bytes);
+
+  // The value as UTF-8, trimmed; missing file, section or key give the empty text.
+  std::string value(std::string_view section, std::string_view key) const;
+  void setValue(std::string_view section, std::string_view key, std::string_view utf8Value);
+
+  // The file's bytes as they would be written.
+  std::string bytes() const;
+  bool save(const std::string& path, std::string* error = nullptr) const;
+
+ private:
+  struct Line {
+    std::string text;  // without its line end
+    std::string eol;   // "\r\n", "\n" or "" for a last line without one
+  };
+  // Index of the section header line, or -1.
+  int findSection(std::string_view section) const;
+  // Index of the key line within the section starting after header, or -1.
+  int findKey(int header, std::string_view key) const;
+  // One past the last line of the section whose header is at index header.
+  int sectionEnd(int header) const;
+
+  std::vector<Line> lines_;
+};
+
+// One value in one call, the file read afresh: for the password and occasional reads.
+std::string iniRead(const std::string& path, std::string_view section, std::string_view key);
+bool iniWrite(const std::string& path, std::string_view section, std::string_view key,
+              std::string_view utf8Value, std::string* error = nullptr);
+
+}  // namespace carvetra
