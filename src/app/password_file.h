@@ -1,0 +1,14 @@
+#pragma once
+// Reading and writing the scrambled password in the password file beside the program.
+#include <optional>
+#include <string>
+
+namespace carvetra {
+
+// The stored password (trimmed, single-byte), the empty text when the file, section or
+// key is missing; nothing when the file cannot be read or its value is damaged.
+std::optional<std::string> readStoredPassword(const std::string& path);
+// Stores the scrambled form of an already normalised password.
+bool writeStoredPassword(const std::string& path, const std::string& normalised, std::string* error = nullptr);
+
+}  // namespace carvetra

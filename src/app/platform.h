@@ -1,0 +1,51 @@
+#pragma once
+// The windows' link to the world outside: the program's folder, message boxes, the
+// shell's open operation and the end of the program. Tests redirect each of these.
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <string>
+
+class QWidget;
+
+namespace carvetra {
+
+// The folder of the executable with its trailing separator: the one place that knows it.
+QString dataFolder();
+// The path of a file in that folder, in the form the core takes.
+std::string dataPath(const QString& fileName);
+// Tests point the program at a temporary folder.
+void setDataFolder(const QString& folder);
+
+enum class MsgKind { Plain, Warning, Critical, Information, Question };
+
+// Shows a modal message box of the kind: plain ones with OK, warnings, errors and
+// information with OK and Cancel, questions with Yes and No. Returns the button pressed.
+QMessageBox::StandardButton showMessage(QWidget* parent, MsgKind kind, const QString& text);
+inline bool askYesNo(QWidget* parent, const QString& text) {
+  return showMessage(parent, MsgKind::Question, text) == QMessageBox::Yes;
+}
+
+// Hands a file path, web address or "mailto:" link to the desktop; surrounding double
+// quotes are removed first. The outcome is not examined.
+void openWithShell(const QString& command);
+
+// Ends the program.
+void endProgram();
+
+// What tests see instead of the real thing.
+struct ShownMessage {
+  MsgKind kind;
+  QString text;
+};
+struct PlatformHooks {
+  // When set, message boxes are recorded here and answered with the next answer
+  // (Yes for questions, OK otherwise when none is queued) instead of being shown.
+  std::function<QMessageBox::StandardButton(const ShownMessage&)> message;
+  std::function<void(const QString&)> open;
+  std::function<void()> end;
+};
+PlatformHooks& platformHooks();
+
+}  // namespace carvetra

@@ -1,0 +1,46 @@
+#pragma once
+// Small pieces the windows share.
+#include <QColor>
+#include <QLabel>
+#include <QToolButton>
+#include <QWidget>
+
+namespace carvetra {
+
+// The launcher, the year window and the editors: maximised, a fixed 995 x 692 panel
+// centred in the window, and behind it a vertical gradient to white.
+class FullScreenWindow : public QWidget {
+  Q_OBJECT
+ public:
+  FullScreenWindow(const QColor& top, QWidget* parent = nullptr);
+  QWidget* panel() const { return panel_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QColor top_;
+  QWidget* panel_;
+};
+
+// A clickable picture with a hand cursor.
+class ImageButton : public QToolButton {
+  Q_OBJECT
+ public:
+  ImageButton(const QString& objectName, const QPixmap& picture, QWidget* parent);
+};
+
+// A hidden label through which windows hand a mode or a file name to each other.
+QLabel* hiddenLabel(const QString& objectName, const QString& text, QWidget* parent);
+
+// Removes leading and trailing characters of code 32 and below, as the program trims
+// everywhere (QString::trimmed would also take other Unicode blanks).
+QString trimmedText(const QString& text);
+
+// Every window that handles dates uses "dd/mm/yyyy" and the decimal comma.
+inline constexpr const char* kDateFormat = "dd/MM/yyyy";
+
+// Yellow highlight shown behind a field while it has the focus.
+QWidget* focusHighlight(const QString& objectName, QWidget* field);
+
+}  // namespace carvetra

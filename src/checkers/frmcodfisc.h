@@ -1,0 +1,12 @@
+#pragma once
+#include <QDialog>
+
+namespace carvetra {
+
+class TfrmCodFisc : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TfrmCodFisc(QWidget* parent = nullptr);
+};
+
+}  // namespace carvetra

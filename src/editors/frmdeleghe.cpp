@@ -1,0 +1,10 @@
+#include "editors/frmdeleghe.h"
+
+namespace carvetra {
+
+TfrmDeleghe::TfrmDeleghe(QWidget* parent) : EditorWindow(parent) {
+  setObjectName("frmDeleghe");
+  setWindowTitle(QStringLiteral(" Carvetra - Deleghe per Demolizioni"));
+}
+
+}  // namespace carvetra

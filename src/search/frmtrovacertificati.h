@@ -1,0 +1,12 @@
+#pragma once
+#include <QDialog>
+
+namespace carvetra {
+
+class TfrmTrovaCertificati : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TfrmTrovaCertificati(QWidget* parent = nullptr);
+};
+
+}  // namespace carvetra
