@@ -77,17 +77,17 @@ void TfrmAvvio::closeEvent(QCloseEvent* event) {
 }
 
 void TfrmAvvio::imgVeicoliClick() {
-  findWindow<TfrmVeicoli>()->showMaximized();
+  bringUp(findWindow<TfrmVeicoli>());
   hide();
 }
 
 void TfrmAvvio::imgDelegheClick() {
-  findWindow<TfrmDeleghe>()->showMaximized();
+  bringUp(findWindow<TfrmDeleghe>());
   hide();
 }
 
 void TfrmAvvio::imgCertificatiClick() {
-  findWindow<TfrmMenuCertificati>()->showMaximized();
+  bringUp(findWindow<TfrmMenuCertificati>());
   hide();
 }
 

@@ -130,9 +130,9 @@ void TfrmMenuCertificati::closeEvent(QCloseEvent* event) {
   FullScreenWindow::closeEvent(event);
   const QString mode = lblMemory_->text();
   if (mode == QStringLiteral("avvio")) {
-    findWindow<TfrmAvvio>()->showMaximized();
+    bringUp(findWindow<TfrmAvvio>());
   } else if (mode == QStringLiteral("certificati")) {
-    findWindow<TfrmCertificati>()->showMaximized();
+    bringUp(findWindow<TfrmCertificati>());
   }
 }
 

@@ -111,7 +111,7 @@ void TfrmPassword::cmdOKClick() {
     return;
   }
   if (*stored == normalisedPassword(txtPassword_->text().toStdString())) {
-    findWindow<TfrmAvvio>()->showMaximized();
+    bringUp(findWindow<TfrmAvvio>());
     hide();
     return;
   }

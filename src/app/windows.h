@@ -13,6 +13,13 @@ T* findWindow() {
   return nullptr;
 }
 
+// Shows one of the large windows maximised and gives it the keyboard.
+inline void bringUp(QWidget* window) {
+  window->showMaximized();
+  window->raise();
+  window->activateWindow();
+}
+
 // Creates a window for one modal use, owned by the window that opens it, lets setup
 // prepare it, shows it and destroys it when it closes.
 template <class T, class Setup>

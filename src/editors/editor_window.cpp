@@ -17,7 +17,7 @@ EditorWindow::EditorWindow(QWidget* parent) : FullScreenWindow(QColor(0x5D, 0x85
 void EditorWindow::closeEvent(QCloseEvent* event) {
   storeDefaults();
   FullScreenWindow::closeEvent(event);
-  findWindow<TfrmAvvio>()->showMaximized();
+  bringUp(findWindow<TfrmAvvio>());
 }
 
 }  // namespace carvetra
