@@ -145,11 +145,11 @@ QPixmap applicationButton(Application app) {
   p.setBrush(look.colour);
   p.drawRoundedRect(QRectF(1, 1, 279, 40), 20, 20);
   QFont f("Verdana");
-  f.setPixelSize(16);
+  f.setPixelSize(15);
   f.setBold(true);
   p.setFont(f);
   p.setPen(Qt::white);
-  p.drawText(QRectF(0, 0, 281, 42), Qt::AlignCenter, QStringLiteral("Apri ") + look.title);
+  p.drawText(QRectF(0, 0, 281, 42), Qt::AlignCenter, QStringLiteral("Apri"));
   return pm;
 }
 

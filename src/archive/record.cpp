@@ -15,6 +15,7 @@ constexpr auto F = FieldKind::Flag;
 constexpr auto A = FieldKind::Attachment;
 constexpr auto N = Transform::None;
 constexpr auto U = Transform::TrimUpper;
+constexpr auto M = Transform::Trim;
 
 // Captions carry UTF-8; "Sì" and friends are written with escapes to keep the sources ASCII.
 constexpr std::array kVeicolo = {
@@ -43,7 +44,7 @@ constexpr std::array kVeicolo = {
     FieldDef{"TelUff", 30, "Tel. ufficio:", T, N},
     FieldDef{"TelCel", 30, "Tel. cellulare:", T, N},
     FieldDef{"Preferenziale", 30, "Tel. preferenziale:", T, N},
-    FieldDef{"Email", 50, "E-mail:", T, N},
+    FieldDef{"Email", 50, "E-mail:", T, M},
     FieldDef{"Iban", 27, "IBAN:", T, U},
     FieldDef{"Intestatario", 50, "Intestatario C/C:", T, N},
     FieldDef{"Banca", 50, "Banca:", T, N},

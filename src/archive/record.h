@@ -16,8 +16,8 @@ namespace carvetra {
 enum class FieldKind { Text, Flag, Attachment };
 
 // What typing does to a field: plates, provinces, codici fiscali, IBAN and card numbers
-// are trimmed and turned to capitals as they are typed.
-enum class Transform { None, TrimUpper };
+// are trimmed and turned to capitals as they are typed; the e-mail address is trimmed.
+enum class Transform { None, Trim, TrimUpper };
 
 struct FieldDef {
   std::string_view name;     // "Targa": the control is "txt" + name

@@ -9,13 +9,19 @@ class TfrmCertificati : public EditorWindow {
   Q_OBJECT
  public:
   explicit TfrmCertificati(QWidget* parent = nullptr);
+  std::string archivePath() const override;
 
   // The yearly archive the editor works on, kept in its hidden label lblFile.
   void setArchivePath(const QString& path);
-  QString archivePath() const;
+
+ protected:
+  void newCard() override;
+  void openWindow(const QString& control) override;
 
  private:
   QLabel* lblFile_;
+  QLabel* lblInizio_;
+  QLabel* lblSolare_;
 };
 
 }  // namespace carvetra

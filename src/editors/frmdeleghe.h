@@ -7,6 +7,11 @@ class TfrmDeleghe : public EditorWindow {
   Q_OBJECT
  public:
   explicit TfrmDeleghe(QWidget* parent = nullptr);
+  std::string archivePath() const override;
+
+ protected:
+  void newCard() override;
+  void openWindow(const QString& control) override;
 };
 
 }  // namespace carvetra

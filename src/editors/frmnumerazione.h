@@ -1,12 +1,32 @@
 #pragma once
 #include <QDialog>
 
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
 namespace carvetra {
 
+// Where the numbering of certificates starts, and whether the year follows the number.
 class TfrmNumerazione : public QDialog {
   Q_OBJECT
  public:
   explicit TfrmNumerazione(QWidget* parent = nullptr);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool forCertificates() const;
+  void btnApplicaClick();
+
+  QLineEdit* txtInizio_;
+  QCheckBox* chkTipo_;
+  QPushButton* btnApplica_;
+  QLabel* lblMemory_;
 };
 
 }  // namespace carvetra

@@ -2,6 +2,7 @@
 // Windows under test: a temporary program folder, message boxes recorded and answered
 // instead of shown, the shell and the end of the program observed.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <deque>
@@ -53,6 +54,21 @@ class GuiFixture : public ::testing::Test {
     T* w = window->findChild<T*>(QString::fromLatin1(name));
     EXPECT_NE(w, nullptr) << name;
     return w;
+  }
+
+  // Types text as key presses; letters outside ASCII arrive as the key events a
+  // keyboard layout would send for them.
+  static void typeText(QWidget* widget, const QString& text) {
+    for (QChar c : text) {
+      if (c.unicode() < 128) {
+        QTest::keyClicks(widget, QString(c));
+        continue;
+      }
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+      QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(widget, &press);
+      QApplication::sendEvent(widget, &release);
+    }
   }
 
   static void activate(QWidget* window) {
