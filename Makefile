@@ -21,5 +21,8 @@ run: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+bench: build
+	cd $(BUILD) && for b in bench/*_bench; do ./$$b; done
+
 clean:
 	rm -rf $(BUILD)
