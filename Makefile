@@ -4,7 +4,7 @@ BUILD ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 JOBS ?= 2
 
-.PHONY: deps configure build run test bench clean
+.PHONY: deps configure build run test bench fuzz clean
 
 deps:
 	@bash scripts/install-deps
@@ -23,6 +23,19 @@ test: build
 
 bench: build
 	cd $(BUILD) && for b in bench/*_bench; do ./$$b; done
+
+# Each fuzz target runs for FUZZ_SECONDS; its corpus and any finding stay in build-fuzz/.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	@if [ ! -f build-fuzz/CMakeCache.txt ]; then \
+	  CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCARVETRA_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo; fi
+	cmake --build build-fuzz -j $(JOBS)
+	@set -e; for t in build-fuzz/fuzz/*_fuzz; do \
+	  name=$$(basename $$t); mkdir -p build-fuzz/corpus/$$name; \
+	  seeds=""; [ -d fuzz/regressions/$$name ] && seeds=fuzz/regressions/$$name; \
+	  echo "== $$name ($(FUZZ_SECONDS) s)"; \
+	  $$t -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=build-fuzz/ build-fuzz/corpus/$$name $$seeds > build-fuzz/$$name.log 2>&1 || { tail -n 30 build-fuzz/$$name.log; exit 1; }; tail -n 1 build-fuzz/$$name.log; \
+	done
 
 clean:
 	rm -rf $(BUILD)

@@ -12,8 +12,10 @@ constexpr std::uint16_t kStartKey = 38216;
 constexpr std::uint16_t kMultiplier = 43871;
 constexpr std::uint16_t kIncrement = 36583;
 
+// Unsigned 32-bit arithmetic: promoted to int, the product would overflow.
 std::uint16_t nextKey(std::uint16_t key, std::uint8_t scrambled) {
-  return static_cast<std::uint16_t>((scrambled + key) * kMultiplier + kIncrement);
+  const std::uint32_t sum = static_cast<std::uint32_t>(scrambled) + key;
+  return static_cast<std::uint16_t>(sum * kMultiplier + kIncrement);
 }
 
 int hexDigit(char c) {
