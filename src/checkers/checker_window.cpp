@@ -67,7 +67,7 @@ CheckerWindow::CheckerWindow(const Design& design, QWidget* parent) : QDialog(pa
   layout->addWidget(prompt);
   layout->addLayout(row);
   layout->addWidget(btnChiudi, 0, Qt::AlignHCenter);
-  setFixedSize(680, 280);
+  setFixedSize(680, 250);
 
   field_->installEventFilter(this);
   if (design.tidy != Tidy::Never) connect(field_, &QLineEdit::textEdited, this, &CheckerWindow::tidyField);
