@@ -108,6 +108,7 @@ bool CheckerWindow::keyPress(const QKeyEvent& key) {
     case Qt::Key_Right:
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
+    case Qt::Key_Escape:  // moving between the controls and leaving work in every check window
       return false;
     default:
       return design_.keys == Keys::DigitsOnly && !isDigitKey(key);

@@ -73,6 +73,9 @@ TEST_F(CheckerWindows, EachWindowHasItsNamesFieldAndFrame) {
     EXPECT_EQ(QApplication::focusWidget(), field) << c.form;
     QTest::mouseClick(child<QPushButton>(window.get(), "btnChiudi"), Qt::LeftButton);
     EXPECT_FALSE(window->isVisible()) << c.form;
+    activate(window.get());
+    QTest::keyClick(field, Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible()) << c.form;
     EXPECT_TRUE(messages.empty());
   }
 }
