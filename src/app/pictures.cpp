@@ -210,4 +210,125 @@ QPixmap roundIcon(Icon icon, int size) {
   return pm;
 }
 
+namespace {
+
+void drawPdfIcon(QPainter& p, int size) {
+  const qreal s = size;
+  QPainterPath page;
+  page.moveTo(s * 0.18, s * 0.04);
+  page.lineTo(s * 0.62, s * 0.04);
+  page.lineTo(s * 0.84, s * 0.26);
+  page.lineTo(s * 0.84, s * 0.96);
+  page.lineTo(s * 0.18, s * 0.96);
+  page.closeSubpath();
+  p.setPen(QPen(QColor(90, 90, 90), qMax(1.0, s / 24)));
+  p.setBrush(Qt::white);
+  p.drawPath(page);
+  p.setBrush(QColor(220, 220, 220));
+  p.drawPolygon(QPolygonF({QPointF(s * 0.62, s * 0.04), QPointF(s * 0.62, s * 0.26), QPointF(s * 0.84, s * 0.26)}));
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0xC0, 0x39, 0x2B));
+  p.drawRect(QRectF(s * 0.06, s * 0.5, s * 0.72, s * 0.3));
+  QFont f("Arial");
+  f.setBold(true);
+  f.setPixelSize(qMax(6, size * 22 / 100));
+  p.setFont(f);
+  p.setPen(Qt::white);
+  p.drawText(QRectF(s * 0.06, s * 0.5, s * 0.72, s * 0.3), Qt::AlignCenter, QStringLiteral("PDF"));
+}
+
+void drawEnvelope(QPainter& p, int size) {
+  const qreal s = size;
+  const QRectF body(s * 0.06, s * 0.22, s * 0.88, s * 0.56);
+  p.setPen(QPen(QColor(0x1F, 0x3A, 0x5F), qMax(1.0, s / 16), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(QColor(0xFF, 0xF8, 0xE1));
+  p.drawRect(body);
+  p.setBrush(Qt::NoBrush);
+  p.drawPolyline(QPolygonF({body.topLeft(), QPointF(body.center().x(), body.top() + body.height() * 0.6),
+                            body.topRight()}));
+}
+
+void drawGlobe(QPainter& p, int size) {
+  const qreal s = size;
+  const QRectF ball(s * 0.06, s * 0.06, s * 0.88, s * 0.88);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0x2E, 0x86, 0xC1));
+  p.drawEllipse(ball);
+  p.setPen(QPen(Qt::white, qMax(1.0, s / 20)));
+  p.setBrush(Qt::NoBrush);
+  p.drawEllipse(QRectF(s * 0.3, s * 0.06, s * 0.4, s * 0.88));
+  p.drawLine(QPointF(s * 0.5, s * 0.06), QPointF(s * 0.5, s * 0.94));
+  p.drawLine(QPointF(s * 0.06, s * 0.5), QPointF(s * 0.94, s * 0.5));
+  p.drawLine(QPointF(s * 0.15, s * 0.28), QPointF(s * 0.85, s * 0.28));
+  p.drawLine(QPointF(s * 0.15, s * 0.72), QPointF(s * 0.85, s * 0.72));
+}
+
+}  // namespace
+
+QPixmap linkIcon(LinkIcon icon, int size) {
+  QPixmap pm = canvas(size, size);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  switch (icon) {
+    case LinkIcon::Pdf: drawPdfIcon(p, size); break;
+    case LinkIcon::Email: drawEnvelope(p, size); break;
+    case LinkIcon::Web: drawGlobe(p, size); break;
+  }
+  return pm;
+}
+
+QPixmap headingPicture(int width, int height) {
+  QPixmap pm = canvas(width, height);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  QLinearGradient g(0, 0, width, 0);
+  g.setColorAt(0, QColor(0x1F, 0x3A, 0x5F));
+  g.setColorAt(1, QColor(0x5D, 0x85, 0xA6));
+  p.setPen(Qt::NoPen);
+  p.setBrush(g);
+  p.drawRoundedRect(QRectF(0, 0, width, height), 8, 8);
+  drawCar(p, QRectF(width - height * 1.7, height * 0.15, height * 1.5, height * 0.75), QColor(255, 255, 255, 90));
+  QFont f("Verdana");
+  f.setPixelSize(height * 2 / 5);
+  f.setBold(true);
+  p.setFont(f);
+  p.setPen(Qt::white);
+  p.drawText(QRectF(height * 0.3, 0, width, height), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Informazioni"));
+  return pm;
+}
+
+QPixmap makerPicture(int width, int height) {
+  QPixmap pm = canvas(width, height);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  QLinearGradient g(0, 0, 0, height);
+  g.setColorAt(0, QColor(0x5D, 0x85, 0xA6));
+  g.setColorAt(1, QColor(0x1F, 0x3A, 0x5F));
+  p.setPen(Qt::NoPen);
+  p.setBrush(g);
+  p.drawRoundedRect(QRectF(0, 0, width, height), 12, 12);
+  // A gear for the maker's craft, then its name.
+  const QPointF centre(height * 0.5, height * 0.5);
+  const qreal r = height * 0.3;
+  p.setBrush(QColor(0xFF, 0xA5, 0x00));
+  for (int i = 0; i < 8; ++i) {
+    p.save();
+    p.translate(centre);
+    p.rotate(i * 45);
+    p.drawRect(QRectF(-r * 0.18, -r * 1.3, r * 0.36, r * 0.5));
+    p.restore();
+  }
+  p.drawEllipse(centre, r, r);
+  p.setBrush(QColor(0x1F, 0x3A, 0x5F));
+  p.drawEllipse(centre, r * 0.4, r * 0.4);
+  QFont f("Verdana");
+  f.setPixelSize(height / 5);
+  f.setBold(true);
+  p.setFont(f);
+  p.setPen(Qt::white);
+  p.drawText(QRectF(height, 0, width - height - 8, height), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap,
+             QString::fromUtf8(kMakerName));
+  return pm;
+}
+
 }  // namespace carvetra

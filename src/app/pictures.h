@@ -17,4 +17,12 @@ QPixmap websiteBanner(int width, int height);
 enum class Icon { Info, Guida, Copyright, Esci };
 QPixmap roundIcon(Icon icon, int size);
 
+// The small pictures beside the links of the guide, information and splash windows.
+enum class LinkIcon { Pdf, Email, Web };
+QPixmap linkIcon(LinkIcon icon, int size);
+// The banner at the top of the information window.
+QPixmap headingPicture(int width, int height);
+// The maker's picture in the splash window.
+QPixmap makerPicture(int width, int height);
+
 }  // namespace carvetra

@@ -1,10 +1,20 @@
 #include "checkers/frmcarta.h"
 
+#include "app/widgets.h"
+#include "app/windows.h"
+#include "checkers/carta.h"
+
 namespace carvetra {
 
-TfrmCarta::TfrmCarta(QWidget* parent) : QDialog(parent) {
-  setObjectName("frmCarta");
-  setWindowTitle(QString::fromUtf8(" Controllo carta di credito"));
+TfrmCarta::TfrmCarta(QWidget* parent)
+    : CheckerWindow({"frmCarta", " Controllo carta di credito",
+                     "Immettere il numero di carta di credito e premere il pulsante di controllo.", "txtNumero", 30,
+                     Keys::DigitsOnly, Tidy::OnTyping, &checkCarta},
+                    parent) {}
+
+void TfrmCarta::openCheck(QWidget* owner, const QString& fieldText) {
+  const QString value = trimmedText(fieldText);
+  runModal<TfrmCarta>(owner, [&](TfrmCarta& window) { window.setFieldText(value); });
 }
 
 }  // namespace carvetra

@@ -1,10 +1,19 @@
 #include "checkers/frmiban.h"
 
+#include "app/widgets.h"
+#include "app/windows.h"
+#include "checkers/iban.h"
+
 namespace carvetra {
 
-TfrmIban::TfrmIban(QWidget* parent) : QDialog(parent) {
-  setObjectName("frmIban");
-  setWindowTitle(QString::fromUtf8(" Controllo IBAN"));
+TfrmIban::TfrmIban(QWidget* parent)
+    : CheckerWindow({"frmIban", " Controllo IBAN", "Immettere l'IBAN e premere il pulsante di controllo.", "txtIban",
+                     27, Keys::Any, Tidy::OnTypingAndKeyRelease, &checkIban},
+                    parent) {}
+
+void TfrmIban::openCheck(QWidget* owner, const QString& fieldText) {
+  const QString value = trimmedText(fieldText);
+  runModal<TfrmIban>(owner, [&](TfrmIban& window) { window.setFieldText(value); });
 }
 
 }  // namespace carvetra

@@ -21,7 +21,6 @@
 #include "archive/settings.h"
 #include "editors/bar_pictures.h"
 #include "checkers/frmcodfisc.h"
-#include "checkers/frmpartitaiva.h"
 #include "editors/frmcalendario.h"
 
 namespace carvetra {
@@ -449,15 +448,8 @@ void EditorWindow::enterRing(QLineEdit* from) {
 }
 
 void EditorWindow::checkTaxCode(std::string_view fieldName) {
-  const QString code = trimmedText(field(fieldName)->text());
-  const bool digitsOnly =
-      !code.isEmpty() && std::all_of(code.begin(), code.end(), [](QChar c) { return c >= '0' && c <= '9'; });
-  if (digitsOnly) runModal<TfrmPartitaIva>(this, [&](QWidget& w) { handOverField(&w, "txtPartitaIva", code); });
-  else runModal<TfrmCodFisc>(this, [&](QWidget& w) { handOverField(&w, "txtCodFisc", code); });
-}
-
-void EditorWindow::handOverField(QWidget* window, const char* name, const QString& text) {
-  if (auto* edit = window->findChild<QLineEdit*>(QString::fromLatin1(name))) edit->setText(text);
+  // A code of digits only is a partita IVA: the check window itself turns to that test.
+  TfrmCodFisc::openCheck(this, trimmedText(field(fieldName)->text()));
 }
 
 bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {

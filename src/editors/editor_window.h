@@ -50,8 +50,6 @@ class EditorWindow : public FullScreenWindow {
   virtual void openWindow(const QString& control) = 0;
   // Hands a mode (or any text) to a hidden label of a window about to be shown.
   static void handOver(QWidget* window, const char* label, const QString& text);
-  // Puts a value into a text field of a window about to be shown.
-  static void handOverField(QWidget* window, const char* name, const QString& text);
   void showAccessError();
   // Empties the delegate's or consignee's fields and focuses the first of them.
   void clearConsignee();

@@ -31,13 +31,8 @@ void TfrmVeicoli::openWindow(const QString& control) {
   else if (control == "btnCodFiscPro") checkTaxCode("CodFiscPro");
   else if (control == "btnEmail")
     openWithShell("\"mailto:" + trimmedText(field("Email")->text()) + "\"");
-  else if (control == "btnIban") {
-    const QString iban = trimmedText(field("Iban")->text());
-    runModal<TfrmIban>(this, [&](QWidget& w) { handOverField(&w, "txtIban", iban); });
-  } else if (control == "btnCarta") {
-    const QString number = trimmedText(field("Carta")->text());
-    runModal<TfrmCarta>(this, [&](QWidget& w) { handOverField(&w, "txtNumero", number); });
-  }
+  else if (control == "btnIban") TfrmIban::openCheck(this, trimmedText(field("Iban")->text()));
+  else if (control == "btnCarta") TfrmCarta::openCheck(this, trimmedText(field("Carta")->text()));
 }
 
 }  // namespace carvetra

@@ -454,5 +454,63 @@ TEST_F(EditorTest, NumberingWindow) {
   EXPECT_EQ(test::readBytes(dir.file("Carvetra.ini")), before);
 }
 
+TEST_F(EditorTest, FieldButtonsOpenTheirChecksWithTheFieldsValue) {
+  auto* editor = open<TfrmVeicoli>();
+  struct Case {
+    const char* field;
+    QString value;
+    const char* button;
+    const char* window;
+    const char* windowField;
+    QString handed;
+  } cases[] = {
+      {"CodFiscPro", "RSSMRA80A01H501U", "btnCodFiscPro", "frmCodFisc", "txtCodFisc", "RSSMRA80A01H501U"},
+      {"CodFiscPro", "00743110157", "btnCodFiscPro", "frmPartitaIva", "txtPartitaIva", "00743110157"},
+      {"CodFiscPro", "", "btnCodFiscPro", "frmCodFisc", "txtCodFisc", ""},
+      {"Iban", "IT60X0542811101000000123456", "btnIban", "frmIban", "txtIban", "IT60X0542811101000000123456"},
+      {"Carta", "4111111111111111", "btnCarta", "frmCarta", "txtNumero", "4111111111111111"},
+  };
+  for (const auto& c : cases) {
+    editor->field(c.field)->setText(c.value);
+    QString seenWindow, seenValue;
+    onModal([&](QWidget* w) {
+      seenWindow = w->objectName();
+      if (auto* edit = w->findChild<QLineEdit*>(c.windowField)) seenValue = edit->text();
+      w->close();
+    });
+    click(editor, c.button);
+    EXPECT_EQ(seenWindow, c.window) << c.button << " " << c.value.toStdString();
+    EXPECT_EQ(seenValue, c.handed) << c.button;
+    EXPECT_EQ(editor->field(c.field)->text(), c.value);
+  }
+  editor->field("Email")->setText("mario.rossi@posta.example");
+  click(editor, "btnEmail");
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened.back(), "mailto:mario.rossi@posta.example");
+}
+
+TEST_F(EditorTest, HelpButtonsOpenTheirTopics) {
+  struct Case {
+    std::function<EditorWindow*()> open;
+    const char* title;
+  };
+  const Case cases[] = {
+      {[this] { return open<TfrmVeicoli>(); }, "Applicazione Veicoli e Proprietari."},
+      {[this] { return open<TfrmDeleghe>(); }, "Applicazione Deleghe per Demolizioni."},
+      {[this] { return openCertificates(); }, "Applicazione Certificati di Rottamazione."},
+  };
+  for (const auto& c : cases) {
+    EditorWindow* editor = c.open();
+    QString title;
+    onModal([&](QWidget* guide) {
+      title = child<QLabel>(guide, "lblTitolo")->text();
+      guide->close();
+    });
+    click(editor, "cmdGuida");
+    EXPECT_EQ(title, c.title);
+    editor->close();
+  }
+}
+
 }  // namespace
 }  // namespace carvetra

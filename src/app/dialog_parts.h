@@ -1,0 +1,27 @@
+#pragma once
+// What the small modal windows share: their frame and the links they carry.
+#include <QColor>
+#include <QLabel>
+#include <functional>
+
+namespace carvetra {
+
+// A fixed frame with a title and no buttons in the title bar: these windows close
+// through their own "Chiudi" button.
+void useDialogFrame(QWidget* window);
+
+// Places the window in the middle of its screen.
+void centreOnScreen(QWidget* window);
+
+inline const QColor kLinkColour(0x00, 0x00, 0x8B);         // dark blue
+inline const QColor kLinkPressedColour(0xFF, 0xA5, 0x00);  // orange while the button is down
+
+// An underlined text link in Tahoma 14.
+QLabel* linkLabel(const QString& objectName, const QString& text, QWidget* parent);
+
+// Makes the link text and its icon one link: both show a hand cursor, the text turns
+// orange while the mouse button is down on either of them, dark blue again on release,
+// and a click on either (press and release over the same control) runs `open`.
+void makeLink(QLabel* text, QLabel* icon, std::function<void()> open);
+
+}  // namespace carvetra
