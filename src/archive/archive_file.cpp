@@ -157,6 +157,9 @@ std::int64_t ArchiveFile::append(const std::uint8_t* record) {
   }
   const std::int64_t index = count();
   const bool ok = index >= 0 && writeAt(index, record);
+  // A full disk may have taken part of the record: cut the file back to whole records.
+  if (!ok && index >= 0 && ::ftruncate(fd_, static_cast<off_t>(index) * recordSize_) != 0)
+    error_ += "; the partial record stays (the next append overwrites it)";
   lockFile(fd_, F_UNLCK);
   if (!ok) return -1;
   position_ = index + 1;
