@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/crypt.h"
+#include "app/dialog_parts.h"
 #include "app/frmpassword.h"
 #include "app/password_file.h"
 #include "app/pictures.h"
@@ -40,7 +41,7 @@ const QString kModificaError = QString::fromUtf8(
 TfrmCambiaPassword::TfrmCambiaPassword(QWidget* parent) : QWidget(parent) {
   setObjectName("frmCambiaPassword");
   setWindowTitle(QStringLiteral(" Cambia password"));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  useDialogFrame(this);
 
   auto* logo = new QLabel(this);
   logo->setObjectName("imgLogo");
@@ -88,6 +89,7 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget* parent) : QWidget(parent) {
 
 void TfrmCambiaPassword::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  centreOnScreen(this);
   txtPasswordOld_->clear();
   txtPasswordNew_->clear();
   txtConferma_->clear();

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/crypt.h"
+#include "app/dialog_parts.h"
 #include "app/frmavvio.h"
 #include "app/frmcambiapassword.h"
 #include "app/maker.h"
@@ -23,7 +24,7 @@ namespace carvetra {
 TfrmPassword::TfrmPassword(QWidget* parent) : QWidget(parent) {
   setObjectName("frmPassword");
   setWindowTitle(QStringLiteral(" %1").arg(kProductName));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  useDialogFrame(this);
 
   auto* logo = new QLabel(this);
   logo->setObjectName("imgLogo");
@@ -78,6 +79,7 @@ TfrmPassword::TfrmPassword(QWidget* parent) : QWidget(parent) {
 
 void TfrmPassword::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  centreOnScreen(this);
   txtPassword_->setFocus();
 }
 
