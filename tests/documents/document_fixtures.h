@@ -13,6 +13,7 @@
 #include "archive/record.h"
 #include "documents/report.h"
 #include "documents/report_output.h"
+#include "qstring_print.h"
 
 namespace carvetra::test {
 

@@ -469,5 +469,22 @@ TEST(DocumentLayout, ValueWiderThanItsBoxIsCutAtTheEdgeOnOneLineAndMovesNothing)
   }
 }
 
+TEST(DocumentLayout, LineBreaksInsideAValueStayOnTheValuesOneLine) {
+  // A card imported from elsewhere may carry a line break inside a field; half of a second
+  // line squeezed into a one-line box would be unreadable, so the value stays on one line.
+  const ExpectedLayout layout = certificateLayout();
+  TempDir dir;
+  FakeEditor editor(*layout.record);
+  const auto tokens = fillWithTokens(editor);
+  editor.set("txtNote", QStringLiteral("prima riga\r\nseconda\triga"));
+  const PdfText pdf = toPdf(printThroughWindow(layout, editor), dir);
+  for (const ExpectedValue& v : layout.values) {
+    if (v.object == "txtNote")
+      expectValueInPlace(pdf, v, "prima riga seconda riga");
+    else
+      expectValueInPlace(pdf, v, expectedWords(v, tokens));
+  }
+}
+
 }  // namespace
 }  // namespace carvetra::test

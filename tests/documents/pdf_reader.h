@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "documents/report.h"
+#include "qstring_print.h"
 
 namespace carvetra::test {
 
