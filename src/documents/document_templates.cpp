@@ -22,7 +22,7 @@ constexpr Colour kBeige{0xF5, 0xF5, 0xDC};
 constexpr Colour kGold{0xFF, 0xD7, 0x00};
 
 // A field: a caption and, below it, a box holding the value.
-struct FieldSpec {
+struct FieldPlace {
   std::string_view caption;
   double x, y, width;
   std::string_view field;  // the record field; the value object is "txt" + field
@@ -32,7 +32,7 @@ struct FieldSpec {
 
 // A field of the person blocks, at a row of the block. The stem names the field
 // without its "Con"/"Pro" ending; the first field is the person's name itself.
-struct PersonFieldSpec {
+struct PersonFieldPlace {
   std::string_view caption;
   double x;
   int row;
@@ -45,7 +45,7 @@ enum class Person { Con, Pro };
 
 constexpr double kFieldRowPitch = 11;
 
-constexpr std::array<FieldSpec, 7> kVehicleFields = {{
+constexpr std::array<FieldPlace, 7> kVehicleFields = {{
     {"CLASSE:", 3, 0, 47, "Classe"},
     {"MARCA:", 53, 0, 57, "Marca"},
     {"MODELLO:", 113, 0, 74, "Modello"},
@@ -55,7 +55,7 @@ constexpr std::array<FieldSpec, 7> kVehicleFields = {{
     {"PARTI MANCANTI:", 3, 22, 184, "Parti"},
 }};
 
-constexpr std::array<PersonFieldSpec, 14> kPersonFields = {{
+constexpr std::array<PersonFieldPlace, 14> kPersonFields = {{
     {"COGNOME E NOME:", 3, 0, 68, ""},
     {"DATA DI NASCITA:", 74, 0, 33, "DataNasc"},
     {"LUOGO DI NASCITA:", 110, 0, 57, "LuogoNasc"},
@@ -118,19 +118,19 @@ class DocumentBuilder {
 
   void frame(double y, double height) { objects_.push_back(rectangle({1, y, 188, height}, std::nullopt, true)); }
 
-  void field(const FieldSpec& f, double dy = 0) {
+  void field(const FieldPlace& f, double dy = 0) {
     const double y = f.y + dy;
     objects_.push_back(textObject({f.x, y, f.width, 3}, 7, f.caption));
     objects_.push_back(rectangle({f.x, y + 3.4, f.width, 4.6}, std::nullopt, true));
     value(std::string(f.field), {f.x + 1, y + 4, f.width - 2, 3.6}, f.points, f.align);
   }
 
-  void fields(std::span<const FieldSpec> specs, double dy = 0) {
-    for (const FieldSpec& f : specs) field(f, dy);
+  void fields(std::span<const FieldPlace> places, double dy = 0) {
+    for (const FieldPlace& f : places) field(f, dy);
   }
 
   void person(Person who, double firstCaptionY) {
-    for (const PersonFieldSpec& p : kPersonFields) {
+    for (const PersonFieldPlace& p : kPersonFields) {
       const std::string name = personField(p.stem, who);
       field({p.caption, p.x, firstCaptionY + p.row * kFieldRowPitch, p.width, name, HAlign::Left, p.points});
     }
@@ -180,12 +180,12 @@ class DocumentBuilder {
 };
 
 DocumentTemplate certificateTemplate() {
-  static constexpr std::array<FieldSpec, 3> kHeader = {{
+  static constexpr std::array<FieldPlace, 3> kHeader = {{
       {"NUMERO:", 1, 10, 59, "NumCert", HAlign::Centre},
       {"DATA RILASCIO:", 127, 10, 29, "Data", HAlign::Centre},
       {"ORA RILASCIO:", 160, 10, 29, "Ora", HAlign::Centre},
   }};
-  static constexpr std::array<FieldSpec, 4> kBusiness = {{
+  static constexpr std::array<FieldPlace, 4> kBusiness = {{
       {"DATI IDENTIFICATIVI DELL'IMPRESA:", 3, 180, 184, "Impresa"},
       {"ESTREMI DELL'AUTORIZZAZIONE ED ENTE DI RILASCIO:", 3, 191, 184, "Autorizzazione"},
       {"DATA PRESA IN CARICO DEL MEZZO:", 3, 202, 60, "DataPresa", HAlign::Centre},
@@ -242,11 +242,11 @@ DocumentTemplate certificateTemplate() {
 }
 
 DocumentTemplate delegationTemplate() {
-  static constexpr std::array<FieldSpec, 2> kCentre = {{
+  static constexpr std::array<FieldPlace, 2> kCentre = {{
       {"DATI IDENTIFICATIVI DELL'IMPRESA:", 3, 167, 184, "Impresa"},
       {"ESTREMI DELL'AUTORIZZAZIONE ED ENTE DI RILASCIO:", 3, 178, 184, "Autorizzazione"},
   }};
-  static constexpr std::array<FieldSpec, 2> kPlaceAndDate = {{
+  static constexpr std::array<FieldPlace, 2> kPlaceAndDate = {{
       {"LUOGO:", 1, 255, 59, "Luogo", HAlign::Centre},
       {"DATA:", 62, 255, 29, "Data", HAlign::Centre},
   }};
