@@ -2,9 +2,9 @@
 
 namespace carvetra {
 
-TfrmAnteprimaCertificato::TfrmAnteprimaCertificato(QWidget* parent) : QDialog(parent) {
+TfrmAnteprimaCertificato::TfrmAnteprimaCertificato(QWidget* parent) : DocumentWindow(Document::Certificato, Action::Anteprima, parent) {
   setObjectName("frmAnteprimaCertificato");
-  setWindowTitle(QString::fromUtf8(" Anteprima di stampa"));
+  setWindowTitle(QStringLiteral(" Anteprima di stampa"));
 }
 
 }  // namespace carvetra

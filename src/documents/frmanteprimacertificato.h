@@ -1,9 +1,9 @@
 #pragma once
-#include <QDialog>
+#include "documents/document_window.h"
 
 namespace carvetra {
 
-class TfrmAnteprimaCertificato : public QDialog {
+class TfrmAnteprimaCertificato : public DocumentWindow {
   Q_OBJECT
  public:
   explicit TfrmAnteprimaCertificato(QWidget* parent = nullptr);

@@ -2,9 +2,9 @@
 
 namespace carvetra {
 
-TfrmAnteprimaDelega::TfrmAnteprimaDelega(QWidget* parent) : QDialog(parent) {
+TfrmAnteprimaDelega::TfrmAnteprimaDelega(QWidget* parent) : DocumentWindow(Document::Delega, Action::Anteprima, parent) {
   setObjectName("frmAnteprimaDelega");
-  setWindowTitle(QString::fromUtf8(" Anteprima di stampa"));
+  setWindowTitle(QStringLiteral(" Anteprima di stampa"));
 }
 
 }  // namespace carvetra

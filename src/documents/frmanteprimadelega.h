@@ -1,9 +1,9 @@
 #pragma once
-#include <QDialog>
+#include "documents/document_window.h"
 
 namespace carvetra {
 
-class TfrmAnteprimaDelega : public QDialog {
+class TfrmAnteprimaDelega : public DocumentWindow {
   Q_OBJECT
  public:
   explicit TfrmAnteprimaDelega(QWidget* parent = nullptr);

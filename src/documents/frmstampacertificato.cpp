@@ -2,9 +2,9 @@
 
 namespace carvetra {
 
-TfrmStampaCertificato::TfrmStampaCertificato(QWidget* parent) : QDialog(parent) {
+TfrmStampaCertificato::TfrmStampaCertificato(QWidget* parent) : DocumentWindow(Document::Certificato, Action::Stampa, parent) {
   setObjectName("frmStampaCertificato");
-  setWindowTitle(QString::fromUtf8(" Stampa scheda"));
+  setWindowTitle(QStringLiteral(" Stampa scheda"));
 }
 
 }  // namespace carvetra

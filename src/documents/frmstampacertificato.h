@@ -1,9 +1,9 @@
 #pragma once
-#include <QDialog>
+#include "documents/document_window.h"
 
 namespace carvetra {
 
-class TfrmStampaCertificato : public QDialog {
+class TfrmStampaCertificato : public DocumentWindow {
   Q_OBJECT
  public:
   explicit TfrmStampaCertificato(QWidget* parent = nullptr);

@@ -2,9 +2,9 @@
 
 namespace carvetra {
 
-TfrmStampaDelega::TfrmStampaDelega(QWidget* parent) : QDialog(parent) {
+TfrmStampaDelega::TfrmStampaDelega(QWidget* parent) : DocumentWindow(Document::Delega, Action::Stampa, parent) {
   setObjectName("frmStampaDelega");
-  setWindowTitle(QString::fromUtf8(" Stampa scheda"));
+  setWindowTitle(QStringLiteral(" Stampa scheda"));
 }
 
 }  // namespace carvetra

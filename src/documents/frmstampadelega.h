@@ -1,9 +1,9 @@
 #pragma once
-#include <QDialog>
+#include "documents/document_window.h"
 
 namespace carvetra {
 
-class TfrmStampaDelega : public QDialog {
+class TfrmStampaDelega : public DocumentWindow {
   Q_OBJECT
  public:
   explicit TfrmStampaDelega(QWidget* parent = nullptr);

@@ -2,9 +2,9 @@
 
 namespace carvetra {
 
-TfrmStampaVeicolo::TfrmStampaVeicolo(QWidget* parent) : QDialog(parent) {
+TfrmStampaVeicolo::TfrmStampaVeicolo(QWidget* parent) : DocumentWindow(Document::SchedaVeicolo, Action::Stampa, parent) {
   setObjectName("frmStampaVeicolo");
-  setWindowTitle(QString::fromUtf8(" Stampa scheda"));
+  setWindowTitle(QStringLiteral(" Stampa scheda"));
 }
 
 }  // namespace carvetra

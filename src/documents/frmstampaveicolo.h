@@ -1,9 +1,9 @@
 #pragma once
-#include <QDialog>
+#include "documents/document_window.h"
 
 namespace carvetra {
 
-class TfrmStampaVeicolo : public QDialog {
+class TfrmStampaVeicolo : public DocumentWindow {
   Q_OBJECT
  public:
   explicit TfrmStampaVeicolo(QWidget* parent = nullptr);
