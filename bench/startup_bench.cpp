@@ -1,0 +1,27 @@
+// The program's start-up as the user meets it, timed from process start to the login
+// window on screen: Italian translations, every window created (the pending lists read
+// their archives now), the login window shown. The data folder is the first argument.
+#include <QApplication>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+
+#include "app/application.h"
+#include "app/platform.h"
+#include "app/startup.h"
+
+int main(int argc, char** argv) {
+  const auto start = std::chrono::steady_clock::now();
+  QApplication app(argc, argv);
+  if (argc > 1) carvetra::setDataFolder(QString::fromLocal8Bit(argv[1]));
+  carvetra::installItalian(app);
+  auto windows = carvetra::createWindows();
+  windows.front()->show();
+  QTimer::singleShot(0, &app, [&] {
+    const auto shown = std::chrono::steady_clock::now();
+    std::printf("login window shown after %.1f ms\n",
+                std::chrono::duration<double, std::milli>(shown - start).count());
+    app.quit();
+  });
+  return app.exec();
+}
