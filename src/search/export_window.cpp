@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTableView>
 #include <QToolButton>
 
@@ -134,9 +135,14 @@ void ExportWindow::hint(QWidget* widget, const QString& text) {
 
 bool ExportWindow::eventFilter(QObject* watched, QEvent* event) {
   const auto type = event->type();
-  if ((type == QEvent::Enter || type == QEvent::MouseMove) && hints_.contains(watched))
-    panInfo_->setText(hints_.value(watched));
-  return FramedDialog::eventFilter(watched, event);
+  if ((type != QEvent::Enter && type != QEvent::MouseMove) || !hints_.contains(watched))
+    return FramedDialog::eventFilter(watched, event);
+  const QString hint = hints_.value(watched);
+  panInfo_->setText(hint);
+  // A move a button ignores travels on to the panels behind it, which would empty the
+  // line again; with no mouse button down the button needs the move no further.
+  const bool overButton = !hint.isEmpty() && type == QEvent::MouseMove;
+  return overButton && static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton;
 }
 
 void ExportWindow::showEvent(QShowEvent* event) {
