@@ -45,15 +45,6 @@ std::optional<Archive> archiveOfMode(const QString& mode) {
   return std::nullopt;
 }
 
-QString modeOf(QWidget* window) {
-  auto* memory = ownControl<QLabel>(window, "lblMemory");
-  return memory ? trimmedText(memory->text()) : QString();
-}
-
-void setMode(QWidget* window, const QString& mode) {
-  if (auto* memory = ownControl<QLabel>(window, "lblMemory")) memory->setText(mode);
-}
-
 void showInEditor(Archive archive, const Record& card, std::int64_t index) {
   if (EditorWindow* editor = editorOf(archive)) editor->loadCard(card, index);
 }

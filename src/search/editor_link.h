@@ -33,10 +33,6 @@ T* ownControl(QWidget* window, const QString& name) {
   return nullptr;
 }
 
-// The mode a hidden label lblMemory hands over, trimmed.
-QString modeOf(QWidget* window);
-void setMode(QWidget* window, const QString& mode);
-
 // Shows the card stored at index in the editor of its archive.
 void showInEditor(Archive archive, const Record& card, std::int64_t index);
 

@@ -1,6 +1,7 @@
 #include "search/export_window.h"
 
 #include <QEvent>
+#include <QShowEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
@@ -147,7 +148,8 @@ bool ExportWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void ExportWindow::showEvent(QShowEvent* event) {
   FramedDialog::showEvent(event);
-  fillPreview();
+  // Coming back from the taskbar is not a new showing: the preview stays as it is.
+  if (!event->spontaneous()) fillPreview();
 }
 
 void ExportWindow::fillPreview() {

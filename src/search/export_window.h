@@ -2,6 +2,7 @@
 // The one design of the three export windows: a preview of the whole archive and the
 // export of it to a spreadsheet file.
 #include <QAbstractTableModel>
+#include <QHash>
 #include <memory>
 
 #include "app/guide.h"

@@ -47,7 +47,7 @@ const SearchKind& trovaVeicoli();
 const SearchKind& trovaDeleghe();
 const SearchKind& trovaCertificati();
 
-// The source fields an import copies, as indices into the source layout.
+// The source fields an import copies, in the source record's order.
 std::span<const FieldDef> importedFields(const RecordLayout& source, const ModeAction& action);
 
 struct PendingKind {

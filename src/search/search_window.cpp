@@ -1,6 +1,7 @@
 #include "search/search_window.h"
 
 #include <QKeyEvent>
+#include <QShowEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -111,6 +112,7 @@ void SearchWindow::setMode(const QString& mode) { lblMemory_->setText(mode); }
 
 void SearchWindow::showEvent(QShowEvent* event) {
   FramedDialog::showEvent(event);
+  if (event->spontaneous()) return;
   panContainer_->forgetKey();
   filters_[0]->setFocus();
 }
