@@ -1,6 +1,9 @@
 #include <QHeaderView>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
+
+#include "app/frmguida.h"
 
 #include "search/export_window.h"
 #include "search/frmexpcertificati.h"
@@ -142,6 +145,31 @@ TEST_F(ExportWindowTest, TheHintLineNamesTheButtonUnderTheMouse) {
     EXPECT_EQ(panInfo->text(), h.hint);
     QTest::mouseMove(child<QTableView>(w.get(), "grdRecords")->viewport());
     EXPECT_EQ(panInfo->text(), "");
+  }
+}
+
+TEST_F(ExportWindowTest, CmdGuidaOpensTheExportTopicOfItsArchive) {
+  const struct {
+    Archive archive;
+    const char* title;
+  } topics[] = {{Archive::Veicoli, "Esportazione archivio veicoli e proprietari in Microsoft Excel."},
+                {Archive::Deleghe, "Esportazione archivio deleghe per demolizioni in Microsoft Excel."},
+                {Archive::Certificati, "Esportazione archivio Certificati di Rottamazione in Microsoft Excel."}};
+  for (const auto& t : topics) {
+    std::unique_ptr<QDialog> w;
+    if (t.archive == Archive::Veicoli) w = open<TfrmExpVeicoli>(veicoli.get());
+    if (t.archive == Archive::Deleghe) w = open<TfrmExpDeleghe>(deleghe.get());
+    if (t.archive == Archive::Certificati) w = open<TfrmExpCertificati>(certificati.get());
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+      auto* guide = qobject_cast<TfrmGuida*>(QApplication::activeModalWidget());
+      if (!guide) return;
+      shown = guide->findChild<QLabel*>("lblTitolo")->text();
+      guide->reject();
+    });
+    click(w.get(), "cmdGuida");
+    EXPECT_EQ(shown, t.title);
+    EXPECT_TRUE(w->isVisible());
   }
 }
 
