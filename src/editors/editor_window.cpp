@@ -21,6 +21,7 @@
 #include "archive/settings.h"
 #include "editors/bar_pictures.h"
 #include "checkers/frmcodfisc.h"
+#include "editors/frmallegacartella.h"
 #include "editors/frmcalendario.h"
 
 namespace carvetra {
@@ -106,6 +107,7 @@ void EditorWindow::buildBar() {
       else if (control == "cmdAvanti") move(Move::Next);
       else if (control == "cmdUltimo") move(Move::Last);
       else if (control == "cmdEsci") close();
+      else if (control == "cmdFile") openAttachments();
       else openWindow(control);
     });
   }
@@ -336,6 +338,13 @@ void EditorWindow::clearConsignee() {
   const RecordLayout& rec = layout();
   for (int f = rec.indexOf("Consegnatario"); f <= rec.indexOf("DataScaCon"); ++f) field(rec.field(f).name)->clear();
   field("Consegnatario")->setFocus();
+}
+
+void EditorWindow::openAttachments() {
+  runModal<TfrmAllegaCartella>(this, [this](TfrmAllegaCartella& window) {
+    window.setMode(qs(description_.mode));
+    window.loadFrom(this);
+  });
 }
 
 void EditorWindow::openGuide(GuideTopic topic) {

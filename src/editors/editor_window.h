@@ -61,6 +61,8 @@ class EditorWindow : public FullScreenWindow {
     });
   }
   void openGuide(GuideTopic topic);
+  // The attachment window, with this editor's mode and its six attachment labels.
+  void openAttachments();
   void setPosition(const QString& text);
   // The codice fiscale buttons: all digits opens the partita IVA check.
   void checkTaxCode(std::string_view fieldName);

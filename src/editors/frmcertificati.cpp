@@ -11,7 +11,6 @@
 #include "archive/settings.h"
 #include "documents/frmanteprimacertificato.h"
 #include "documents/frmstampacertificato.h"
-#include "editors/frmallegacartella.h"
 #include "editors/frmnumerazione.h"
 #include "search/frmexpcertificati.h"
 #include "search/frmnonconsegnati.h"
@@ -59,7 +58,6 @@ void TfrmCertificati::newCard() {
 
 void TfrmCertificati::openWindow(const QString& control) {
   if (control == "cmdTrova") openModal<TfrmTrovaCertificati>("certificati");
-  else if (control == "cmdFile") openModal<TfrmAllegaCartella>("certificati");
   else if (control == "cmdImporta") openModal<TfrmTrovaDeleghe>("certificati");
   else if (control == "cmdNonConsegnati") openModal<TfrmNonConsegnati>();
   else if (control == "cmdAnteprima") openModal<TfrmAnteprimaCertificato>();

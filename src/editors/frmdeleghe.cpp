@@ -7,7 +7,6 @@
 #include "archive/record.h"
 #include "documents/frmanteprimadelega.h"
 #include "documents/frmstampadelega.h"
-#include "editors/frmallegacartella.h"
 #include "search/frmexpdeleghe.h"
 #include "search/frmnonfirmate.h"
 #include "search/frmtrovadeleghe.h"
@@ -30,7 +29,6 @@ void TfrmDeleghe::newCard() {
 
 void TfrmDeleghe::openWindow(const QString& control) {
   if (control == "cmdTrova") openModal<TfrmTrovaDeleghe>("deleghe");
-  else if (control == "cmdFile") openModal<TfrmAllegaCartella>("deleghe");
   else if (control == "cmdImporta") openModal<TfrmTrovaVeicoli>("deleghe");
   else if (control == "cmdNonFirmate") openModal<TfrmNonFirmate>();
   else if (control == "cmdAnteprima") openModal<TfrmAnteprimaDelega>();

@@ -7,7 +7,6 @@
 #include "checkers/frmcarta.h"
 #include "checkers/frmiban.h"
 #include "documents/frmstampaveicolo.h"
-#include "editors/frmallegacartella.h"
 #include "search/frmdaricontattare.h"
 #include "search/frmexpveicoli.h"
 #include "search/frmtrovaveicoli.h"
@@ -24,7 +23,6 @@ std::string TfrmVeicoli::archivePath() const { return dataPath(QString::fromUtf8
 void TfrmVeicoli::openWindow(const QString& control) {
   if (control == "cmdTrova") openModal<TfrmTrovaVeicoli>("veicoli");
   else if (control == "cmdRicontatta") openModal<TfrmDaRicontattare>();
-  else if (control == "cmdFile") openModal<TfrmAllegaCartella>("veicoli");
   else if (control == "cmdStampa") openModal<TfrmStampaVeicolo>();
   else if (control == "cmdEsporta") openModal<TfrmExpVeicoli>();
   else if (control == "cmdGuida") openGuide(GuideTopic::Veicoli);

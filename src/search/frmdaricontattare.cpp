@@ -2,9 +2,6 @@
 
 namespace carvetra {
 
-TfrmDaRicontattare::TfrmDaRicontattare(QWidget* parent) : QDialog(parent) {
-  setObjectName("frmDaRicontattare");
-  setWindowTitle(QString::fromUtf8(" Riepilogo proprietari da ricontattare"));
-}
+TfrmDaRicontattare::TfrmDaRicontattare(QWidget* parent) : PendingListWindow(daRicontattare(), parent) {}
 
 }  // namespace carvetra

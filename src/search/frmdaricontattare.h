@@ -1,9 +1,9 @@
 #pragma once
-#include <QDialog>
+#include "search/pending_list_window.h"
 
 namespace carvetra {
 
-class TfrmDaRicontattare : public QDialog {
+class TfrmDaRicontattare : public PendingListWindow {
   Q_OBJECT
  public:
   explicit TfrmDaRicontattare(QWidget* parent = nullptr);

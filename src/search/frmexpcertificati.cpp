@@ -2,9 +2,6 @@
 
 namespace carvetra {
 
-TfrmExpCertificati::TfrmExpCertificati(QWidget* parent) : QDialog(parent) {
-  setObjectName("frmExpCertificati");
-  setWindowTitle(QString::fromUtf8(" Esporta archivio Certificati di Rottamazione in Microsoft Excel"));
-}
+TfrmExpCertificati::TfrmExpCertificati(QWidget* parent) : ExportWindow(expCertificati(), GuideTopic::EsportaCertificati, parent) {}
 
 }  // namespace carvetra

@@ -1,9 +1,9 @@
 #pragma once
-#include <QDialog>
+#include "search/export_window.h"
 
 namespace carvetra {
 
-class TfrmExpCertificati : public QDialog {
+class TfrmExpCertificati : public ExportWindow {
   Q_OBJECT
  public:
   explicit TfrmExpCertificati(QWidget* parent = nullptr);

@@ -2,9 +2,6 @@
 
 namespace carvetra {
 
-TfrmExpDeleghe::TfrmExpDeleghe(QWidget* parent) : QDialog(parent) {
-  setObjectName("frmExpDeleghe");
-  setWindowTitle(QString::fromUtf8(" Esporta archivio deleghe per demolizioni in Microsoft Excel"));
-}
+TfrmExpDeleghe::TfrmExpDeleghe(QWidget* parent) : ExportWindow(expDeleghe(), GuideTopic::EsportaDeleghe, parent) {}
 
 }  // namespace carvetra

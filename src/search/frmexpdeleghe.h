@@ -1,9 +1,9 @@
 #pragma once
-#include <QDialog>
+#include "search/export_window.h"
 
 namespace carvetra {
 
-class TfrmExpDeleghe : public QDialog {
+class TfrmExpDeleghe : public ExportWindow {
   Q_OBJECT
  public:
   explicit TfrmExpDeleghe(QWidget* parent = nullptr);

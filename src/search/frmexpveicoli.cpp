@@ -2,9 +2,6 @@
 
 namespace carvetra {
 
-TfrmExpVeicoli::TfrmExpVeicoli(QWidget* parent) : QDialog(parent) {
-  setObjectName("frmExpVeicoli");
-  setWindowTitle(QString::fromUtf8(" Esporta archivio veicoli e proprietari in Microsoft Excel"));
-}
+TfrmExpVeicoli::TfrmExpVeicoli(QWidget* parent) : ExportWindow(expVeicoli(), GuideTopic::EsportaVeicoli, parent) {}
 
 }  // namespace carvetra

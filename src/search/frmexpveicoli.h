@@ -1,9 +1,9 @@
 #pragma once
-#include <QDialog>
+#include "search/export_window.h"
 
 namespace carvetra {
 
-class TfrmExpVeicoli : public QDialog {
+class TfrmExpVeicoli : public ExportWindow {
   Q_OBJECT
  public:
   explicit TfrmExpVeicoli(QWidget* parent = nullptr);

@@ -2,9 +2,6 @@
 
 namespace carvetra {
 
-TfrmNonConsegnati::TfrmNonConsegnati(QWidget* parent) : QDialog(parent) {
-  setObjectName("frmNonConsegnati");
-  setWindowTitle(QString::fromUtf8(" Riepilogo veicoli non cancellati dal PRA"));
-}
+TfrmNonConsegnati::TfrmNonConsegnati(QWidget* parent) : PendingListWindow(nonConsegnati(), parent) {}
 
 }  // namespace carvetra

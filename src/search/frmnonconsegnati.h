@@ -1,9 +1,9 @@
 #pragma once
-#include <QDialog>
+#include "search/pending_list_window.h"
 
 namespace carvetra {
 
-class TfrmNonConsegnati : public QDialog {
+class TfrmNonConsegnati : public PendingListWindow {
   Q_OBJECT
  public:
   explicit TfrmNonConsegnati(QWidget* parent = nullptr);

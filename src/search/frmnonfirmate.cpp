@@ -2,9 +2,6 @@
 
 namespace carvetra {
 
-TfrmNonFirmate::TfrmNonFirmate(QWidget* parent) : QDialog(parent) {
-  setObjectName("frmNonFirmate");
-  setWindowTitle(QString::fromUtf8(" Riepilogo deleghe da stampare e firmare"));
-}
+TfrmNonFirmate::TfrmNonFirmate(QWidget* parent) : PendingListWindow(nonFirmate(), parent) {}
 
 }  // namespace carvetra

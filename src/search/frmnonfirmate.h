@@ -1,9 +1,9 @@
 #pragma once
-#include <QDialog>
+#include "search/pending_list_window.h"
 
 namespace carvetra {
 
-class TfrmNonFirmate : public QDialog {
+class TfrmNonFirmate : public PendingListWindow {
   Q_OBJECT
  public:
   explicit TfrmNonFirmate(QWidget* parent = nullptr);

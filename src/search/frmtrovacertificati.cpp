@@ -2,9 +2,6 @@
 
 namespace carvetra {
 
-TfrmTrovaCertificati::TfrmTrovaCertificati(QWidget* parent) : QDialog(parent) {
-  setObjectName("frmTrovaCertificati");
-  setWindowTitle(QString::fromUtf8(" Trova Certificati di Rottamazione in archivio"));
-}
+TfrmTrovaCertificati::TfrmTrovaCertificati(QWidget* parent) : SearchWindow(trovaCertificati(), parent) {}
 
 }  // namespace carvetra

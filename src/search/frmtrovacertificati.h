@@ -1,9 +1,9 @@
 #pragma once
-#include <QDialog>
+#include "search/search_window.h"
 
 namespace carvetra {
 
-class TfrmTrovaCertificati : public QDialog {
+class TfrmTrovaCertificati : public SearchWindow {
   Q_OBJECT
  public:
   explicit TfrmTrovaCertificati(QWidget* parent = nullptr);

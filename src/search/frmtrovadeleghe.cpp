@@ -2,9 +2,6 @@
 
 namespace carvetra {
 
-TfrmTrovaDeleghe::TfrmTrovaDeleghe(QWidget* parent) : QDialog(parent) {
-  setObjectName("frmTrovaDeleghe");
-  setWindowTitle(QString::fromUtf8(" Trova deleghe in archivio"));
-}
+TfrmTrovaDeleghe::TfrmTrovaDeleghe(QWidget* parent) : SearchWindow(trovaDeleghe(), parent) {}
 
 }  // namespace carvetra

@@ -1,9 +1,9 @@
 #pragma once
-#include <QDialog>
+#include "search/search_window.h"
 
 namespace carvetra {
 
-class TfrmTrovaDeleghe : public QDialog {
+class TfrmTrovaDeleghe : public SearchWindow {
   Q_OBJECT
  public:
   explicit TfrmTrovaDeleghe(QWidget* parent = nullptr);

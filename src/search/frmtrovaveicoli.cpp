@@ -2,9 +2,6 @@
 
 namespace carvetra {
 
-TfrmTrovaVeicoli::TfrmTrovaVeicoli(QWidget* parent) : QDialog(parent) {
-  setObjectName("frmTrovaVeicoli");
-  setWindowTitle(QString::fromUtf8(" Trova veicoli e proprietari in archivio"));
-}
+TfrmTrovaVeicoli::TfrmTrovaVeicoli(QWidget* parent) : SearchWindow(trovaVeicoli(), parent) {}
 
 }  // namespace carvetra

@@ -1,9 +1,9 @@
 #pragma once
-#include <QDialog>
+#include "search/search_window.h"
 
 namespace carvetra {
 
-class TfrmTrovaVeicoli : public QDialog {
+class TfrmTrovaVeicoli : public SearchWindow {
   Q_OBJECT
  public:
   explicit TfrmTrovaVeicoli(QWidget* parent = nullptr);

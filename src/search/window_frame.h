@@ -1,0 +1,44 @@
+#pragma once
+// What the search, list, export and attachment windows share: a fixed-size dialog with
+// a painted background, the fonts they name and their small pictures.
+#include <QColor>
+#include <QDialog>
+#include <QFont>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace carvetra {
+
+// A fixed-size dialog without border buttons whose background runs from top to bottom
+// (the same colour twice gives a solid one).
+class FramedDialog : public QDialog {
+  Q_OBJECT
+ public:
+  FramedDialog(int width, int height, const QColor& top, const QColor& bottom, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QColor top_;
+  QColor bottom_;
+};
+
+// A panel of a fixed size centred in its dialog.
+QWidget* centredPanel(const QString& objectName, int width, int height, QWidget* dialog);
+
+// Sizes are pixels: "Verdana 12" is a 12-pixel Verdana.
+QFont fontOf(const QString& family, int pixels, bool bold = false);
+QFont listFont();  // "Courier New" 12, in which the columns of the result lines line up
+
+QLabel* textLabel(const QString& text, const QFont& font, const QColor& colour, QWidget* parent);
+QPushButton* pushButton(const QString& objectName, const QString& text, QWidget* parent);
+
+// Decoration drawn in code.
+QPixmap bannerPicture(int width, int height, const QString& caption);
+QPixmap spreadsheetIcon(int size);
+QPixmap pointingHand(int size);
+QPixmap deleteIcon(int size);
+
+}  // namespace carvetra
