@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QPainter>
+#include <QPointer>
 
 namespace carvetra {
 
@@ -57,6 +58,8 @@ class HighlightFollower : public QObject {
   HighlightFollower(QWidget* field, QWidget* highlight) : QObject(field), highlight_(highlight) {}
 
   bool eventFilter(QObject*, QEvent* event) override {
+    // The highlight may go first when the window is torn down.
+    if (!highlight_) return false;
     if (event->type() == QEvent::FocusIn) highlight_->show();
     if (event->type() == QEvent::FocusOut) highlight_->hide();
     if (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show)
@@ -70,7 +73,7 @@ class HighlightFollower : public QObject {
   }
 
  private:
-  QWidget* highlight_;
+  QPointer<QWidget> highlight_;
 };
 
 }  // namespace

@@ -489,6 +489,64 @@ TEST_F(EditorTest, FieldButtonsOpenTheirChecksWithTheFieldsValue) {
   EXPECT_EQ(opened.back(), "mailto:mario.rossi@posta.example");
 }
 
+TEST_F(EditorTest, BarButtonsOpenTheirWindowsWithTheEditorsMode) {
+  struct Case {
+    const char* button;
+    const char* window;
+    const char* mode;  // nullptr: the window takes no mode
+  };
+  struct EditorCase {
+    std::function<EditorWindow*()> open;
+    std::vector<Case> buttons;
+  };
+  const EditorCase editors[] = {
+      {[this] { return open<TfrmVeicoli>(); },
+       {{"cmdTrova", "frmTrovaVeicoli", "veicoli"},
+        {"cmdRicontatta", "frmDaRicontattare", nullptr},
+        {"cmdFile", "frmAllegaCartella", "veicoli"},
+        {"cmdStampa", "frmStampaVeicolo", nullptr},
+        {"cmdEsporta", "frmExpVeicoli", nullptr}}},
+      {[this] { return open<TfrmDeleghe>(); },
+       {{"cmdTrova", "frmTrovaDeleghe", "deleghe"},
+        {"cmdFile", "frmAllegaCartella", "deleghe"},
+        {"cmdImporta", "frmTrovaVeicoli", "deleghe"},
+        {"cmdNonFirmate", "frmNonFirmate", nullptr},
+        {"cmdAnteprima", "frmAnteprimaDelega", nullptr},
+        {"cmdStampa", "frmStampaDelega", nullptr},
+        {"cmdEsporta", "frmExpDeleghe", nullptr}}},
+      {[this] { return openCertificates(); },
+       {{"cmdTrova", "frmTrovaCertificati", "certificati"},
+        {"cmdFile", "frmAllegaCartella", "certificati"},
+        {"cmdImporta", "frmTrovaDeleghe", "certificati"},
+        {"cmdNonConsegnati", "frmNonConsegnati", nullptr},
+        {"cmdAnteprima", "frmAnteprimaCertificato", nullptr},
+        {"cmdStampa", "frmStampaCertificato", nullptr},
+        {"cmdEsporta", "frmExpCertificati", nullptr},
+        {"cmdNumerazione", "frmNumerazione", "certificati"}}},
+  };
+  for (const auto& e : editors) {
+    EditorWindow* editor = e.open();
+    for (const auto& c : e.buttons) {
+      QString seen, mode;
+      QObject* owner = nullptr;
+      onModal([&](QWidget* w) {
+        seen = w->objectName();
+        owner = w->parent();
+        if (auto* label = w->findChild<QLabel*>("lblMemory")) mode = label->text();
+        w->close();
+      });
+      click(editor, c.button);
+      EXPECT_EQ(seen, c.window) << c.button;
+      EXPECT_EQ(owner, editor) << c.button;
+      if (c.mode) {
+        EXPECT_EQ(mode, c.mode) << c.button;
+      }
+    }
+    messages.clear();
+    editor->close();
+  }
+}
+
 TEST_F(EditorTest, HelpButtonsOpenTheirTopics) {
   struct Case {
     std::function<EditorWindow*()> open;
