@@ -90,25 +90,11 @@ bool TfrmMenuCertificati::eventFilter(QObject* watched, QEvent* event) {
   if (watched != txtAnnoPreventivi_ || event->type() != QEvent::KeyPress)
     return FullScreenWindow::eventFilter(watched, event);
   const auto* key = static_cast<QKeyEvent*>(event);
-  switch (key->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      btnApriPreventivi_->setFocus();
-      return true;
-    case Qt::Key_Backspace:
-    case Qt::Key_Delete:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-      return false;
-    default:
-      break;
+  if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+    btnApriPreventivi_->setFocus();
+    return true;
   }
-  const QString text = key->text();
-  const bool digit = text.size() == 1 && text[0] >= '0' && text[0] <= '9' &&
-                     !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-  return !digit;
+  return rejectedByDigitFilter(*key);
 }
 
 void TfrmMenuCertificati::btnApriPreventiviClick() {

@@ -44,6 +44,24 @@ QString trimmedText(const QString& text) {
   return text.mid(b, e - b);
 }
 
+bool rejectedByDigitFilter(const QKeyEvent& key) {
+  switch (key.key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      return false;
+    default:
+      break;
+  }
+  const QString text = key.text();
+  const bool digit = text.size() == 1 && text[0] >= '0' && text[0] <= '9' &&
+                     !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+  return !digit;
+}
+
 QLabel* hiddenLabel(const QString& objectName, const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(objectName);

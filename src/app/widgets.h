@@ -1,6 +1,7 @@
 #pragma once
 // Small pieces the windows share.
 #include <QColor>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QToolButton>
 #include <QWidget>
@@ -36,6 +37,12 @@ QLabel* hiddenLabel(const QString& objectName, const QString& text, QWidget* par
 // Removes leading and trailing characters of code 32 and below, as the program trims
 // everywhere (QString::trimmed would also take other Unicode blanks).
 QString trimmedText(const QString& text);
+
+// The key filter of the fields that take digits only (years, numbering, card numbers):
+// the editing keys Backspace, Delete, Left and Right pass, Tab still moves between the
+// controls, a typed digit passes, and every other key is discarded. True when the key
+// must not reach the field; the caller deals with Enter first.
+bool rejectedByDigitFilter(const QKeyEvent& key);
 
 // Every window that handles dates uses "dd/mm/yyyy" and the decimal comma.
 inline constexpr const char* kDateFormat = "dd/MM/yyyy";

@@ -24,12 +24,6 @@ QString tidied(const QString& text) {
   return out;
 }
 
-bool isDigitKey(const QKeyEvent& key) {
-  const QString text = key.text();
-  return text.size() == 1 && text[0] >= '0' && text[0] <= '9' &&
-         !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-}
-
 }  // namespace
 
 CheckerWindow::CheckerWindow(const Design& design, QWidget* parent) : QDialog(parent), design_(design) {
@@ -102,16 +96,10 @@ bool CheckerWindow::keyPress(const QKeyEvent& key) {
       // Enter leads to the button; the check itself waits for the user's confirmation.
       btnControlla_->setFocus();
       return true;
-    case Qt::Key_Backspace:
-    case Qt::Key_Delete:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Escape:  // moving between the controls and leaving work in every check window
+    case Qt::Key_Escape:  // leaving works in every check window
       return false;
     default:
-      return design_.keys == Keys::DigitsOnly && !isDigitKey(key);
+      return design_.keys == Keys::DigitsOnly && rejectedByDigitFilter(key);
   }
 }
 

@@ -495,23 +495,7 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
         enterRing(edit);
         return true;
       }
-      if (edit == cardField_) {
-        // The card number takes digits only; editing keys pass.
-        switch (key->key()) {
-          case Qt::Key_Backspace:
-          case Qt::Key_Delete:
-          case Qt::Key_Left:
-          case Qt::Key_Right:
-          case Qt::Key_Tab:
-          case Qt::Key_Backtab:
-            return false;
-          default: {
-            const QString text = key->text();
-            return !(text.size() == 1 && text[0].isDigit() && text[0].unicode() < 128 &&
-                     !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)));
-          }
-        }
-      }
+      if (edit == cardField_) return rejectedByDigitFilter(*key);
       break;
     }
     default:

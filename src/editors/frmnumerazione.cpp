@@ -147,24 +147,11 @@ bool TfrmNumerazione::eventFilter(QObject* watched, QEvent* event) {
       break;
     case QEvent::KeyPress: {
       const auto* key = static_cast<QKeyEvent*>(event);
-      switch (key->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-          btnApplica_->setFocus();
-          return true;
-        case Qt::Key_Backspace:
-        case Qt::Key_Delete:
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-          return false;
-        default: {
-          const QString text = key->text();
-          return !(text.size() == 1 && text[0] >= '0' && text[0] <= '9' &&
-                   !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)));
-        }
+      if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        btnApplica_->setFocus();
+        return true;
       }
+      return rejectedByDigitFilter(*key);
     }
     default:
       break;
