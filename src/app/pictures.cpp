@@ -4,6 +4,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 
 #include "app/maker.h"
 
@@ -87,9 +88,31 @@ void drawSheet(QPainter& p, const QRectF& r, const QColor& accent, bool stamp) {
   }
 }
 
+QPixmap drawLogo(int width, int height);
+QPixmap drawRoundIcon(Icon icon, int size);
+
 }  // namespace
 
+QPixmap drawnOnce(const QString& key, const std::function<QPixmap()>& draw) {
+  QPixmap pm;
+  if (QPixmapCache::find(key, &pm)) return pm;
+  pm = draw();
+  QPixmapCache::insert(key, pm);
+  return pm;
+}
+
 QPixmap logoPicture(int width, int height) {
+  return drawnOnce(QStringLiteral("logo:%1x%2").arg(width).arg(height), [=] { return drawLogo(width, height); });
+}
+
+QPixmap roundIcon(Icon icon, int size) {
+  return drawnOnce(QStringLiteral("icon:%1:%2").arg(static_cast<int>(icon)).arg(size),
+                   [=] { return drawRoundIcon(icon, size); });
+}
+
+namespace {
+
+QPixmap drawLogo(int width, int height) {
   QPixmap pm = canvas(width, height);
   QPainter p(&pm);
   p.setRenderHint(QPainter::Antialiasing);
@@ -103,6 +126,8 @@ QPixmap logoPicture(int width, int height) {
              QString::fromUtf8(kProductName));
   return pm;
 }
+
+}  // namespace
 
 QPixmap applicationTile(Application app) {
   const Look look = lookOf(app);
@@ -181,7 +206,9 @@ QPixmap websiteBanner(int width, int height) {
   return pm;
 }
 
-QPixmap roundIcon(Icon icon, int size) {
+namespace {
+
+QPixmap drawRoundIcon(Icon icon, int size) {
   QPixmap pm = canvas(size, size);
   QPainter p(&pm);
   p.setRenderHint(QPainter::Antialiasing);
@@ -209,6 +236,8 @@ QPixmap roundIcon(Icon icon, int size) {
   }
   return pm;
 }
+
+}  // namespace
 
 namespace {
 

@@ -2,8 +2,13 @@
 // The program's own pictures, drawn in code so that they scale and need no files.
 #include <QPixmap>
 #include <QString>
+#include <functional>
 
 namespace carvetra {
+
+// Each picture is drawn once per run and then shared: several windows show the same
+// logo and icons, and drawing text is what start-up spends most on.
+QPixmap drawnOnce(const QString& key, const std::function<QPixmap()>& draw);
 
 enum class Application { Veicoli, Deleghe, Certificati };
 

@@ -57,9 +57,17 @@ QPixmap navigation(const QString& control) {
   return pm;
 }
 
+QPixmap drawButton(const QString& control);
+
 }  // namespace
 
 QPixmap editorButtonPicture(const QString& control) {
+  return drawnOnce("bar:" + control, [&] { return drawButton(control); });
+}
+
+namespace {
+
+QPixmap drawButton(const QString& control) {
   if (control == "cmdPrimo" || control == "cmdIndietro" || control == "cmdAvanti" || control == "cmdUltimo")
     return navigation(control);
   if (control == "cmdGuida") return roundIcon(Icon::Guida, 40);
@@ -159,5 +167,7 @@ QPixmap editorButtonPicture(const QString& control) {
   }
   return pm;
 }
+
+}  // namespace
 
 }  // namespace carvetra

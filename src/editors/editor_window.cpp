@@ -30,7 +30,11 @@ namespace {
 
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-const char* kFieldStyle =
+// One style sheet for the whole card: the sections, and the fields alice blue with a
+// sky-blue border, yellow while focused. Set once, it costs far less than per control.
+const char* kCardStyle =
+    "#panMain { background-color: #D6E0EA; }"
+    "QFrame[sezione=\"true\"] { background-color: white; border-radius: 6px; }"
     "QLineEdit { background-color: #F0F8FF; border: 1px solid #87CEEB; padding: 1px 3px; }"
     "QLineEdit:focus { background-color: #FFFF00; }";
 
@@ -60,7 +64,7 @@ QString asciiUpper(const QString& text) {
 
 EditorWindow::EditorWindow(const EditorDescription& description, QWidget* parent)
     : FullScreenWindow(QColor(0xB0, 0xC4, 0xDE), parent), description_(description) {
-  panel()->setStyleSheet("#panMain { background-color: #D6E0EA; }");
+  panel()->setStyleSheet(kCardStyle);
   panel()->setAttribute(Qt::WA_StyledBackground);
   buildBar();
   buildSections();
@@ -137,7 +141,7 @@ void EditorWindow::buildSections() {
     const EditorSection& section = description_.sections[s];
     auto* frame = new QFrame(area);
     frame->setObjectName(qs(section.name));
-    frame->setStyleSheet(QStringLiteral("#%1 { background-color: white; border-radius: 6px; }").arg(qs(section.name)));
+    frame->setProperty("sezione", true);
     frame->setMouseTracking(true);
     frame->installEventFilter(this);
     auto* box = new QVBoxLayout(frame);
@@ -148,7 +152,9 @@ void EditorWindow::buildSections() {
     titleFont.setPixelSize(13);
     titleFont.setBold(true);
     title->setFont(titleFont);
-    title->setStyleSheet("color: #1F3A5F;");
+    QPalette ink = title->palette();
+    ink.setColor(QPalette::WindowText, QColor(0x1F, 0x3A, 0x5F));
+    title->setPalette(ink);
     box->addWidget(title);
     auto* fields = new QGridLayout;
     fields->setHorizontalSpacing(6);
@@ -242,7 +248,6 @@ void EditorWindow::wireField(QLineEdit* edit, const FieldDef& def) {
   edit->setFont(font);
   edit->setMaxLength(def.capacity);
   edit->setAlignment(isCentredField(def.name) ? Qt::AlignCenter : Qt::AlignLeft);
-  edit->setStyleSheet(kFieldStyle);
   edit->installEventFilter(this);
   textFields_.push_back(edit);
   for (const auto& cal : description_.calendarFields) {
