@@ -23,6 +23,11 @@ using test::GuiFixture;
 
 TEST_F(GuiFixture, StartUpCreatesEveryWindowInItsOrder) {
   startProgram();
+  // The pending lists open their archives while the windows are created.
+  for (const char* archive : {"Veicoli.pro", "Deleghe.pro"}) {
+    EXPECT_TRUE(std::filesystem::exists(dir.file(archive))) << archive;
+    EXPECT_EQ(test::readBytes(dir.file(archive)).size(), 0u) << archive;
+  }
   const char* expected[][2] = {
       {"frmPassword", nullptr},
       {"frmAvvio", nullptr},
