@@ -1,8 +1,11 @@
 #include <QDate>
+#include <QLocale>
+#include <QMessageBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
 
+#include "app/application.h"
 #include "app/crypt.h"
 #include "app/frmavvio.h"
 #include "app/frmcambiapassword.h"
@@ -69,6 +72,16 @@ TEST_F(GuiFixture, StartUpCreatesEveryWindowInItsOrder) {
     if (expected[i][1]) EXPECT_EQ(windows[i]->windowTitle(), QString::fromUtf8(expected[i][1])) << expected[i][0];
     else EXPECT_TRUE(windows[i]->windowTitle().startsWith(" Carvetra")) << expected[i][0];
   }
+}
+
+TEST(Italian, QtsOwnButtonsAndCalendarSpeakItalian) {
+  installItalian(*qApp);
+  QMessageBox box;
+  box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  EXPECT_EQ(box.button(QMessageBox::Yes)->text().remove('&'), QString::fromUtf8("Sì"));
+  EXPECT_EQ(box.button(QMessageBox::Cancel)->text().remove('&'), "Annulla");
+  EXPECT_EQ(QLocale().monthName(3), "marzo");
+  EXPECT_EQ(QLocale().dayName(1), QString::fromUtf8("lunedì"));
 }
 
 class LoginTest : public GuiFixture {
