@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "archive/archive_file.h"
@@ -31,16 +32,19 @@ mode_t newFileMode() {
   return 0666 & ~mask;
 }
 
-}  // namespace
-
-bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string* error) {
-  if (!canWrite(path)) {
-    errno = EACCES;
-    return failWith(error, "write", path);
+bool writeAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t put = ::write(fd, bytes.data(), bytes.size());
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(put));
   }
-  struct stat old {};
-  const bool existed = ::stat(path.c_str(), &old) == 0;
+  return true;
+}
 
+// The two steps every replacement shares: fill writes the new content into a temporary
+// file beside path, which then gets mode, reaches the disk and takes path's name.
+bool replaceFile(const std::string& path, mode_t mode, const std::function<bool(int fd)>& fill, std::string* error) {
   std::string tmpl = path + ".tmp-XXXXXX";
   std::vector<char> name(tmpl.begin(), tmpl.end());
   name.push_back('\0');
@@ -48,17 +52,9 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, std::s
   if (fd < 0) return failWith(error, "create temporary for", path);
   const std::string tmp(name.data());
 
-  bool ok = true;
-  std::size_t done = 0;
-  while (ok && done < bytes.size()) {
-    const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) ok = failWith(error, "write", tmp);
-    else done += static_cast<std::size_t>(put);
-  }
-  // mkstemp makes the file private; give it the old file's mode, or the usual one.
-  if (ok && ::fchmod(fd, existed ? (old.st_mode & 07777) : newFileMode()) != 0)
-    ok = failWith(error, "chmod", tmp);
+  bool ok = fill(fd) || failWith(error, "write", tmp);
+  // mkstemp makes the file private.
+  if (ok && ::fchmod(fd, mode) != 0) ok = failWith(error, "chmod", tmp);
   if (ok && ::fsync(fd) != 0) ok = failWith(error, "flush", tmp);
   if (::close(fd) != 0 && ok) ok = failWith(error, "close", tmp);
   if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) ok = failWith(error, "rename", tmp);
@@ -73,6 +69,45 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, std::s
     ::close(dir);
   }
   return true;
+}
+
+bool copyAll(int from, int to) {
+  std::vector<char> buf(1 << 20);
+  for (;;) {
+    const ssize_t got = ::read(from, buf.data(), buf.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return false;
+    if (got == 0) return true;
+    if (!writeAll(to, std::string_view(buf.data(), static_cast<std::size_t>(got)))) return false;
+  }
+}
+
+}  // namespace
+
+bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string* error) {
+  if (!canWrite(path)) {
+    errno = EACCES;
+    return failWith(error, "write", path);
+  }
+  struct stat old {};
+  const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : newFileMode();
+  return replaceFile(path, mode, [bytes](int fd) { return writeAll(fd, bytes); }, error);
+}
+
+bool copyFileAtomically(const std::string& source, const std::string& target, std::string* error) {
+  // The copy is a new file in the folder that takes target's name: the folder must
+  // take it, whatever the bits of an earlier target.
+  if (!canWrite(folderOf(target))) {
+    errno = EACCES;
+    return failWith(error, "copy to", target);
+  }
+  const int from = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+  if (from < 0) return failWith(error, "read", source);
+  // The usual mode of a new file rather than the source's: a scan copied from a
+  // read-only disc must stay replaceable in the attachment folder.
+  const bool ok = replaceFile(target, newFileMode(), [from](int to) { return copyAll(from, to); }, error);
+  ::close(from);
+  return ok;
 }
 
 bool readWholeFile(const std::string& path, std::string& bytes) {

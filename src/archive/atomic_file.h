@@ -10,6 +10,12 @@ namespace carvetra {
 // A file without write permission is refused, even for the superuser.
 bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string* error = nullptr);
 
+// Copies the file at source over target in the same way: the copy goes to a temporary
+// file beside target, reaches the disk, and only then takes target's name, so a copy
+// that fails half-way (a full disk, an unreadable source) leaves an earlier target
+// whole. A target folder without write permission is refused, even for the superuser.
+bool copyFileAtomically(const std::string& source, const std::string& target, std::string* error = nullptr);
+
 // The whole file, or false when it is missing or cannot be read.
 bool readWholeFile(const std::string& path, std::string& bytes);
 

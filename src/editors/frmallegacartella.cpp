@@ -13,6 +13,8 @@
 #include "app/pictures.h"
 #include "app/platform.h"
 #include "app/widgets.h"
+#include "archive/archive_file.h"
+#include "archive/atomic_file.h"
 #include "archive/settings.h"
 #include "editors/editor_window.h"
 #include "search/editor_link.h"
@@ -37,18 +39,8 @@ QString bareFileName(const QString& name) {
 
 QString attachmentFolder() { return dataFolder() + qstr(kAttachmentFolder); }
 
-std::filesystem::path fsPath(const QString& path) { return std::filesystem::path(QFile::encodeName(path).toStdString()); }
-
-// Copies next to the target first and then renames over it, so that a copy that fails
-// half-way leaves the file already in the folder whole.
-bool copyReplacing(const QString& source, const QString& target) {
-  const std::filesystem::path partial = fsPath(target + QStringLiteral(".part"));
-  std::error_code ec;
-  std::filesystem::copy_file(fsPath(source), partial, std::filesystem::copy_options::overwrite_existing, ec);
-  if (!ec) std::filesystem::rename(partial, fsPath(target), ec);
-  if (ec) std::filesystem::remove(partial, ec);
-  return !ec;
-}
+// A path in the form the system and the core take.
+std::string fsPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 bool sameFile(const QString& a, const QString& b) {
   std::error_code ec;
@@ -192,14 +184,17 @@ void TfrmAllegaCartella::sfoglia(int slot) {
   if (chosen.isEmpty()) return;
   const QString name = bareFileName(chosen);
   slotsOnCard_[slot].name->setText(name);
-  // Whatever fails from here on is not reported: the slot keeps the chosen name.
-  if (name.isEmpty() || !QDir().mkpath(attachmentFolder())) return;
+  // Whatever fails from here on is not reported: the slot keeps the chosen name. A
+  // folder without write permission takes nothing, even when the system would let the
+  // superuser write there.
+  const QString folder = attachmentFolder();
+  if (name.isEmpty() || !canWrite(fsPath(folder)) || !QDir().mkpath(folder)) return;
   const QString target = attachmentPath(name);
   if (QFileInfo::exists(target)) {
     if (sameFile(chosen, target)) return;
     if (!askYesNo(this, QString::fromUtf8(kAskOverwrite))) return;
   }
-  copyReplacing(chosen, target);
+  copyFileAtomically(fsPath(chosen), fsPath(target));
 }
 
 void TfrmAllegaCartella::apri(int slot) {

@@ -156,14 +156,14 @@ void ExportWindow::fillPreview() {
   auto table = std::make_unique<ExportTable>(kind_);
   const std::string path = archivePathOf(kind_.archive);
   // A preview that cannot be read shows what was read, without a message.
-  if (!path.empty()) table->load(path);
+  previewWhole_ = path.empty() || table->load(path);
   model_->setTable(std::move(table));
 }
 
 void ExportWindow::cmdEsportaClick() {
   if (!askYesNo(this, QString::fromUtf8(kAskExport))) return;
   const QString path = dataFolder() + qstr(kind_.fileName);
-  if (!writeExport(path.toStdString(), model_->table())) {
+  if (!previewWhole_ || !writeExport(path.toStdString(), model_->table())) {
     showMessage(this, MsgKind::Plain, QString::fromUtf8(kExportFailed));
     return;
   }

@@ -55,6 +55,9 @@ class ExportWindow : public FramedDialog {
 
   const ExportKind& kind_;
   ExportModel* model_;
+  // False when the preview could not read the whole archive: an export of it would
+  // look complete and hold fewer cards than the archive.
+  bool previewWhole_ = true;
   QTableView* grdRecords_;
   QLabel* panInfo_;
   QHash<QObject*, QString> hints_;

@@ -14,7 +14,7 @@
 #include "app/frmmenucertificati.h"
 #include "app/frmsplash.h"
 #include "app/maker.h"
-#include "checkers/recording_hooks.h"
+#include "support/gui_fixture.h"
 #include "support/temp_dir.h"
 
 namespace carvetra {

@@ -2,7 +2,6 @@
 // archive the next save can append to.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,12 +10,14 @@
 
 #include "archive/archive_file.h"
 #include "archive/ini.h"
+#include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
 namespace carvetra {
 namespace {
 
 using test::TempDir;
+using test::withFileSizeLimit;
 
 Record card(int n) {
   Record r(veicoloLayout());
@@ -24,21 +25,6 @@ Record card(int n) {
   r.setText("Targa", "T" + std::to_string(n));
   r.setText("Note", std::string(200, 'n'));
   return r;
-}
-
-// Runs body in a child process whose files may not grow past limit bytes, as on a full
-// disk; returns the child's exit code.
-int withFileSizeLimit(rlim_t limit, const std::function<int()>& body) {
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails with EFBIG
-    const rlimit rl{limit, limit};
-    ::setrlimit(RLIMIT_FSIZE, &rl);
-    ::_exit(body());
-  }
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 TEST(Faults, AProcessKilledWhileSavingLeavesWholeCards) {

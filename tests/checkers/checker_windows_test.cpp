@@ -8,7 +8,7 @@
 #include "checkers/frmcodfisc.h"
 #include "checkers/frmiban.h"
 #include "checkers/frmpartitaiva.h"
-#include "checkers/recording_hooks.h"
+#include "support/gui_fixture.h"
 
 namespace carvetra {
 namespace {

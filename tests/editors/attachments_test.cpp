@@ -177,13 +177,13 @@ TEST_F(AttachmentsTest, ApriOpensOnlyFilesInsideTheAttachmentFolder) {
   click(w.get(), "btnApri01");
   click(w.get(), "btnApri02");
   click(w.get(), "btnApri03");
-  EXPECT_EQ(opened, QStringList({folder + "foto 1.jpg", folder + "passwd", folder + "win.ini"}));
+  EXPECT_EQ(opened, (std::vector<QString>{folder + "foto 1.jpg", folder + "passwd", folder + "win.ini"}));
 
   opened.clear();
   setLabels(veicoli.get(), {"..", "", "", "", "", ""});
   auto parent = openFor(veicoli.get(), "veicoli");
   click(parent.get(), "btnApri01");
-  EXPECT_TRUE(opened.isEmpty());
+  EXPECT_TRUE(opened.empty());
 }
 
 TEST_F(AttachmentsTest, TabGoesThroughEachSlotThenApplicaThenAnnulla) {

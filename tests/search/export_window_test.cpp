@@ -78,7 +78,7 @@ TEST_F(ExportWindowTest, ExportWritesTheDocumentAndOpensItWhenAsked) {
   EXPECT_EQ(messages[1].kind, MsgKind::Question);
   EXPECT_EQ(messages[1].text, kAskOpen);
   EXPECT_EQ(test::readBytes(exported()), test::readBytes(CARVETRA_FIXTURES "/search/Veicoli_e_Proprietari.xls"));
-  EXPECT_EQ(opened, QStringList({QString::fromStdString(exported())}));
+  EXPECT_EQ(opened, std::vector<QString>{QString::fromStdString(exported())});
   EXPECT_TRUE(w->isVisible());
 }
 
@@ -90,7 +90,7 @@ TEST_F(ExportWindowTest, NoToTheFirstQuestionWritesNothing) {
   click(w.get(), "cmdEsporta");
   EXPECT_EQ(messages.size(), 1u);
   EXPECT_EQ(test::readBytes(exported()), "earlier export");
-  EXPECT_TRUE(opened.isEmpty());
+  EXPECT_TRUE(opened.empty());
 }
 
 TEST_F(ExportWindowTest, NoToTheSecondQuestionLeavesTheFileUnopened) {
@@ -100,7 +100,7 @@ TEST_F(ExportWindowTest, NoToTheSecondQuestionLeavesTheFileUnopened) {
   EXPECT_EQ(messages.size(), 2u);
   EXPECT_EQ(test::readBytes(dir.file("Deleghe_per_Demolizioni.xls")),
             exportHead(expDeleghe()) + "</table></body></html>");
-  EXPECT_TRUE(opened.isEmpty());
+  EXPECT_TRUE(opened.empty());
 }
 
 TEST_F(ExportWindowTest, AFileThatCannotBeReplacedGivesTheExportMessage) {
@@ -112,7 +112,7 @@ TEST_F(ExportWindowTest, AFileThatCannotBeReplacedGivesTheExportMessage) {
   EXPECT_EQ(messages[1].kind, MsgKind::Plain);
   EXPECT_EQ(messages[1].text, QString::fromUtf8(kFailed));
   EXPECT_EQ(test::readBytes(exported()), "open in the spreadsheet");
-  EXPECT_TRUE(opened.isEmpty());
+  EXPECT_TRUE(opened.empty());
   EXPECT_TRUE(w->isVisible());
 }
 

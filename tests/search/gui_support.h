@@ -1,8 +1,6 @@
 #pragma once
-// A temporary program folder, the three long-lived editors, and the platform hooks
-// that answer message boxes and record what is handed to the shell.
-#include <gtest/gtest.h>
-
+// The search, list, export and attachment windows under test: the three long-lived
+// editors they work with, and helpers for their buttons, fields and result lists.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -10,76 +8,29 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QTest>
-#include <deque>
 #include <memory>
-#include <vector>
 
-#include "app/platform.h"
 #include "editors/frmallegacartella.h"
 #include "editors/frmcertificati.h"
 #include "editors/frmdeleghe.h"
 #include "editors/frmveicoli.h"
 #include "search/cards.h"
 #include "search/editor_link.h"
+#include "support/gui_fixture.h"
 
 namespace carvetra::test {
 
-// The editors' card controls, for editors that do not build them yet; an editor that
-// already has a control keeps its own.
-inline void addCardControls(EditorWindow* editor, const RecordLayout& layout) {
-  const auto add = [editor](auto* control, const QString& name) {
-    control->setObjectName(name);
-    return control;
-  };
-  for (const FieldDef& f : layout.fields()) {
-    const QString name = qstr(f.name);
-    if (f.kind == FieldKind::Text && !ownControl<QLineEdit>(editor, "txt" + name))
-      add(new QLineEdit(editor->panel()), "txt" + name)->setMaxLength(f.capacity);
-    if (f.kind == FieldKind::Flag && !ownControl<QCheckBox>(editor, "chk" + name))
-      add(new QCheckBox(editor->panel()), "chk" + name);
-    if (f.kind == FieldKind::Attachment && !ownControl<QLabel>(editor, "lbl" + name))
-      add(new QLabel(editor->panel()), "lbl" + name)->hide();
-  }
-  if (!ownControl<QLabel>(editor, "lblPosizione")) add(new QLabel(editor->panel()), "lblPosizione");
-}
-
-class GuiTest : public ::testing::Test {
- public:
-  template <class T = QWidget>
-  static T* child(QWidget* window, const QString& name) {
-    T* found = ownControl<T>(window, name);
-    EXPECT_NE(found, nullptr) << name.toStdString();
-    return found;
-  }
-
+class GuiTest : public GuiFixture {
  protected:
-  void SetUp() override {
-    setDataFolder(QString::fromStdString(dir.path()));
-    platformHooks().message = [this](const ShownMessage& m) {
-      messages.push_back(m);
-      if (!answers.empty()) {
-        const auto answer = answers.front();
-        answers.pop_front();
-        return answer;
-      }
-      return m.kind == MsgKind::Question ? QMessageBox::Yes : QMessageBox::Ok;
-    };
-    platformHooks().open = [this](const QString& target) { opened << target; };
-  }
   void TearDown() override {
-    platformHooks().message = nullptr;
-    platformHooks().open = nullptr;
     attachmentFileChooser() = nullptr;
-    setDataFolder(QString());
+    GuiFixture::TearDown();
   }
 
   void createEditors() {
     veicoli = std::make_unique<TfrmVeicoli>();
     deleghe = std::make_unique<TfrmDeleghe>();
     certificati = std::make_unique<TfrmCertificati>();
-    addCardControls(veicoli.get(), veicoloLayout());
-    addCardControls(deleghe.get(), delegaLayout());
-    addCardControls(certificati.get(), certificatoLayout());
     certificati->setArchivePath(QString::fromStdString(dir.file("2021.pra")));
   }
 
@@ -126,10 +77,6 @@ class GuiTest : public ::testing::Test {
 
   static QString line(LineFormat format, const Record& r) { return QString::fromStdString(resultLine(format, r)); }
 
-  TempDir dir;
-  std::vector<ShownMessage> messages;
-  std::deque<QMessageBox::StandardButton> answers;
-  QStringList opened;
   std::unique_ptr<TfrmVeicoli> veicoli;
   std::unique_ptr<TfrmDeleghe> deleghe;
   std::unique_ptr<TfrmCertificati> certificati;

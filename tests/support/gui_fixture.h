@@ -1,10 +1,12 @@
 #pragma once
-// Windows under test: a temporary program folder, message boxes recorded and answered
-// instead of shown, the shell and the end of the program observed.
+// Windows under test: message boxes recorded and answered instead of shown, the shell
+// and the end of the program observed; GuiFixture adds a temporary program folder.
 #include <QApplication>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <QWidget>
 #include <deque>
 #include <gtest/gtest.h>
 #include <memory>
@@ -16,10 +18,23 @@
 
 namespace carvetra::test {
 
-class GuiFixture : public ::testing::Test {
+class RecordingHooks : public ::testing::Test {
+ public:
+  // The control of that name on the window itself, not on a dialog the window owns:
+  // a search window owned by the delegation editor has a txtData of its own too.
+  template <class T = QWidget>
+  static T* child(QWidget* window, const QString& name) {
+    for (T* control : window->findChildren<T*>(name))
+      if (control->window() == window->window()) return control;
+    ADD_FAILURE() << "no control " << name.toStdString() << " on " << window->objectName().toStdString();
+    return nullptr;
+  }
+
  protected:
   void SetUp() override {
-    setDataFolder(QString::fromStdString(dir.path()));
+    // Away from every window: a window shown under the pointer an earlier test left
+    // behind would take it as the user's mouse.
+    QCursor::setPos(-1000, -1000);
     auto& hooks = platformHooks();
     hooks.message = [this](const ShownMessage& m) {
       messages.push_back(m);
@@ -33,13 +48,7 @@ class GuiFixture : public ::testing::Test {
     hooks.open = [this](const QString& target) { opened.push_back(target); };
     hooks.end = [this] { ++ended; };
   }
-  void TearDown() override {
-    windows.clear();
-    platformHooks() = {};
-    setDataFolder(QString());
-  }
-
-  void startProgram() { windows = createWindows(); }
+  void TearDown() override { platformHooks() = {}; }
 
   // The only message shown since the last call, and forget it.
   ShownMessage takeMessage() {
@@ -49,12 +58,34 @@ class GuiFixture : public ::testing::Test {
     return m;
   }
 
-  template <class T = QWidget>
-  static T* child(QWidget* window, const char* name) {
-    T* w = window->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
+  // Shows the window and gives it the keyboard, as a user's click would.
+  static void activate(QWidget* window) {
+    window->show();
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
   }
+
+  std::vector<ShownMessage> messages;
+  // Answers to the next questions, in order; once used up, Yes and OK.
+  std::deque<QMessageBox::StandardButton> answers;
+  std::vector<QString> opened;
+  int ended = 0;
+};
+
+class GuiFixture : public RecordingHooks {
+ protected:
+  void SetUp() override {
+    RecordingHooks::SetUp();
+    setDataFolder(QString::fromStdString(dir.path()));
+  }
+  void TearDown() override {
+    windows.clear();
+    setDataFolder(QString());
+    RecordingHooks::TearDown();
+  }
+
+  void startProgram() { windows = createWindows(); }
 
   // Types text as key presses; letters outside ASCII arrive as the key events a
   // keyboard layout would send for them.
@@ -71,18 +102,8 @@ class GuiFixture : public ::testing::Test {
     }
   }
 
-  static void activate(QWidget* window) {
-    window->show();
-    window->activateWindow();
-    QApplication::setActiveWindow(window);
-  }
-
   TempDir dir;
   std::vector<std::unique_ptr<QWidget>> windows;
-  std::vector<ShownMessage> messages;
-  std::deque<QMessageBox::StandardButton> answers;
-  std::vector<QString> opened;
-  int ended = 0;
 };
 
 }  // namespace carvetra::test
