@@ -23,6 +23,9 @@ namespace carvetra {
 
 namespace {
 
+const char* const kCopyFailed =
+    "Attenzione: non è stato possibile copiare il file nella cartella dei documenti allegati.\n\r\n\r"
+    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.";
 const char* const kAskOverwrite =
     "Attenzione: nella cartella dei documenti allegati è presente un file con lo stesso nome.\r\n\r\n"
     "Si vuole sovrascrivere il file esistente?";
@@ -183,18 +186,25 @@ void TfrmAllegaCartella::sfoglia(int slot) {
   const QString chosen = chooseFile();
   if (chosen.isEmpty()) return;
   const QString name = bareFileName(chosen);
-  slotsOnCard_[slot].name->setText(name);
-  // Whatever fails from here on is not reported: the slot keeps the chosen name. A
-  // folder without write permission takes nothing, even when the system would let the
-  // superuser write there.
+  QLineEdit* field = slotsOnCard_[slot].name;
+  const QString previous = field->text();
+  field->setText(name);
+  if (name.isEmpty()) return;
+  // A folder without write permission takes nothing, even when the system would let
+  // the superuser write there.
   const QString folder = attachmentFolder();
-  if (name.isEmpty() || !canWrite(fsPath(folder)) || !QDir().mkpath(folder)) return;
+  bool copied = canWrite(fsPath(folder)) && QDir().mkpath(folder);
   const QString target = attachmentPath(name);
-  if (QFileInfo::exists(target)) {
+  if (copied && QFileInfo::exists(target)) {
     if (sameFile(chosen, target)) return;
     if (!askYesNo(this, QString::fromUtf8(kAskOverwrite))) return;
   }
-  copyFileAtomically(fsPath(chosen), fsPath(target));
+  copied = copied && copyFileAtomically(fsPath(chosen), fsPath(target));
+  if (copied) return;
+  // The card must not name a file that did not reach the folder: the user would take
+  // the scan for attached.
+  field->setText(previous);
+  showMessage(this, MsgKind::Warning, QString::fromUtf8(kCopyFailed));
 }
 
 void TfrmAllegaCartella::apri(int slot) {

@@ -217,8 +217,8 @@ class AttachmentFaults : public test::GuiTest {
   std::error_code ignored;
 };
 
-// Sfoglia into a folder that may not be written: nothing is created or replaced, nothing
-// is said, and the slot keeps the chosen name.
+// Sfoglia into a folder that may not be written: nothing is created or replaced, the
+// user is told, and the slot keeps the name it had.
 TEST_F(AttachmentFaults, AFolderWithoutWritePermissionTakesNoCopy) {
   const struct {
     const char* name;
@@ -243,8 +243,12 @@ TEST_F(AttachmentFaults, AFolderWithoutWritePermissionTakesNoCopy) {
 
     auto w = open<TfrmAllegaCartella>(veicoli.get(), "veicoli");
     click(w.get(), "btnSfoglia01");
-    EXPECT_EQ(text(w.get(), "txtFile01").toStdString(), "verbale.pdf");
-    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(text(w.get(), "txtFile01").toStdString(), "");
+    const ShownMessage m = takeMessage();
+    EXPECT_EQ(m.kind, MsgKind::Warning);
+    EXPECT_EQ(m.text, QString::fromUtf8("Attenzione: non è stato possibile copiare il file nella cartella dei "
+                                        "documenti allegati.\n\r\n\rAccertarsi di possedere i privilegi di "
+                                        "scrittura nella cartella di installazione del programma."));
     EXPECT_EQ(contentsOf(program.path()), before);
     messages.clear();
     std::filesystem::permissions(attachments, std::filesystem::perms::owner_all,
