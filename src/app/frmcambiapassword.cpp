@@ -124,7 +124,7 @@ void TfrmCambiaPassword::updateOk() {
 }
 
 void TfrmCambiaPassword::cmdOKClick() {
-  const std::string path = dataPath(QString::fromUtf8(kPasswordFile.data(), kPasswordFile.size()));
+  const std::string path = dataPath(kPasswordFile);
   const auto stored = readStoredPassword(path);
   if (!stored) {
     showMessage(this, MsgKind::Plain, kModificaError);

@@ -106,7 +106,7 @@ void TfrmMenuCertificati::btnApriPreventiviClick() {
   }
   const QString trimmedYear = trimmedText(year);
   auto* editor = findWindow<TfrmCertificati>();
-  editor->setArchivePath(dataFolder() + trimmedYear + QString::fromUtf8(kCertificatiExtension.data()));
+  editor->setArchivePath(dataFolder() + trimmedYear + qstr(kCertificatiExtension));
   editor->setWindowTitle(QStringLiteral(" Carvetra - Certificati di Rottamazione anno ") + trimmedYear);
   lblMemory_->setText(QStringLiteral("certificati"));
   close();

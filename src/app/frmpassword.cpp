@@ -105,7 +105,7 @@ void TfrmPassword::showAgain() {
 }
 
 void TfrmPassword::cmdOKClick() {
-  const auto stored = readStoredPassword(dataPath(QString::fromUtf8(kPasswordFile.data(), kPasswordFile.size())));
+  const auto stored = readStoredPassword(dataPath(kPasswordFile));
   if (!stored) {
     showMessage(this, MsgKind::Plain,
                 QString::fromUtf8("Attenzione: si è verificato un errore durante la procedura di lettura "

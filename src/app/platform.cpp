@@ -31,6 +31,10 @@ QString dataFolder() {
 
 std::string dataPath(const QString& fileName) { return (dataFolder() + fileName).toStdString(); }
 
+std::string dataPath(std::string_view fileName) {
+  return dataPath(QString::fromUtf8(fileName.data(), static_cast<qsizetype>(fileName.size())));
+}
+
 void setDataFolder(const QString& folder) {
   QString dir = folder;
   if (!dir.isEmpty() && !dir.endsWith('/')) dir += '/';

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <functional>
 #include <string>
+#include <string_view>
 
 class QWidget;
 
@@ -15,6 +16,7 @@ namespace carvetra {
 QString dataFolder();
 // The path of a file in that folder, in the form the core takes.
 std::string dataPath(const QString& fileName);
+std::string dataPath(std::string_view fileName);
 // Tests point the program at a temporary folder.
 void setDataFolder(const QString& folder);
 

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QToolButton>
 #include <QWidget>
+#include <string_view>
 
 namespace carvetra {
 
@@ -33,6 +34,11 @@ class ImageButton : public QToolButton {
 
 // A hidden label through which windows hand a mode or a file name to each other.
 QLabel* hiddenLabel(const QString& objectName, const QString& text, QWidget* parent);
+
+// The core's UTF-8 texts as the windows show them.
+inline QString qstr(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
 
 // Removes leading and trailing characters of code 32 and below, as the program trims
 // everywhere (QString::trimmed would also take other Unicode blanks).

@@ -28,8 +28,6 @@ namespace carvetra {
 
 namespace {
 
-QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 // One style sheet for the whole card: the sections, and the fields alice blue with a
 // sky-blue border, yellow while focused. Set once, it costs far less than per control.
 const char* kCardStyle =
@@ -68,7 +66,7 @@ EditorWindow::EditorWindow(const EditorDescription& description, QWidget* parent
   panel()->setAttribute(Qt::WA_StyledBackground);
   buildBar();
   buildSections();
-  panInfo_ = new QLabel(qs(description.readyText), panel());
+  panInfo_ = new QLabel(qstr(description.readyText), panel());
   panInfo_->setObjectName("panInfo");
   QFont info("Verdana");
   info.setPixelSize(12);
@@ -84,7 +82,7 @@ EditorWindow::EditorWindow(const EditorDescription& description, QWidget* parent
 void EditorWindow::buildBar() {
   int x = 8;
   for (std::string_view name : description_.bar) {
-    const QString control = qs(name);
+    const QString control = qstr(name);
     if (control == "lblPosizione") {
       lblPosizione_ = new QLabel(panel());
       lblPosizione_->setObjectName("lblPosizione");
@@ -116,7 +114,7 @@ void EditorWindow::buildBar() {
     });
   }
   for (const auto& hint : description_.hints)
-    if (QObject* control = panel()->findChild<QObject*>(qs(hint.control))) hints_.insert(control, qs(hint.text));
+    if (QObject* control = panel()->findChild<QObject*>(qstr(hint.control))) hints_.insert(control, qstr(hint.text));
 }
 
 void EditorWindow::buildSections() {
@@ -140,14 +138,14 @@ void EditorWindow::buildSections() {
   for (int s = 0; s < count; ++s) {
     const EditorSection& section = description_.sections[s];
     auto* frame = new QFrame(area);
-    frame->setObjectName(qs(section.name));
+    frame->setObjectName(qstr(section.name));
     frame->setProperty("sezione", true);
     frame->setMouseTracking(true);
     frame->installEventFilter(this);
     auto* box = new QVBoxLayout(frame);
     box->setContentsMargins(8, 4, 8, 6);
     box->setSpacing(2);
-    auto* title = new QLabel(qs(section.title), frame);
+    auto* title = new QLabel(qstr(section.title), frame);
     QFont titleFont("Verdana");
     titleFont.setPixelSize(13);
     titleFont.setBold(true);
@@ -195,9 +193,9 @@ void EditorWindow::buildSections() {
 
 QWidget* EditorWindow::buildField(int index, QWidget* section) {
   const FieldDef& def = layout().field(index);
-  const QString name = qs(def.name);
+  const QString name = qstr(def.name);
   if (def.kind == FieldKind::Flag) {
-    flag_ = new QCheckBox(qs(def.caption), section);
+    flag_ = new QCheckBox(qstr(def.caption), section);
     flag_->setObjectName("chk" + name);
     QFont f("Verdana");
     f.setPixelSize(12);
@@ -206,7 +204,7 @@ QWidget* EditorWindow::buildField(int index, QWidget* section) {
     flag_->setCursor(Qt::PointingHandCursor);
     flag_->installEventFilter(this);
     for (const auto& hint : description_.hints)
-      if (qs(hint.control) == flag_->objectName()) hints_.insert(flag_, qs(hint.text));
+      if (qstr(hint.control) == flag_->objectName()) hints_.insert(flag_, qstr(hint.text));
     return flag_;
   }
 
@@ -214,7 +212,7 @@ QWidget* EditorWindow::buildField(int index, QWidget* section) {
   auto* v = new QVBoxLayout(cell);
   v->setContentsMargins(0, 0, 0, 0);
   v->setSpacing(1);
-  auto* caption = new QLabel(qs(def.caption), cell);
+  auto* caption = new QLabel(qstr(def.caption), cell);
   caption->setObjectName("titCampo" + name);
   QFont captionFont("Verdana");
   captionFont.setPixelSize(11);
@@ -229,11 +227,11 @@ QWidget* EditorWindow::buildField(int index, QWidget* section) {
   line->addWidget(edit, 1);
   for (const auto& side : description_.sideButtons) {
     if (side.field != def.name) continue;
-    const QString control = qs(side.control);
+    const QString control = qstr(side.control);
     auto* button = new ImageButton(control, editorButtonPicture(control), cell);
     button->installEventFilter(this);
     for (const auto& hint : description_.hints)
-      if (qs(hint.control) == control) hints_.insert(button, qs(hint.text));
+      if (qstr(hint.control) == control) hints_.insert(button, qstr(hint.text));
     connect(button, &QToolButton::clicked, this, [this, control] { openWindow(control); });
     line->addWidget(button);
   }
@@ -253,10 +251,10 @@ void EditorWindow::wireField(QLineEdit* edit, const FieldDef& def) {
   for (const auto& cal : description_.calendarFields) {
     if (cal.field != def.name) continue;
     edit->setReadOnly(true);
-    calendarModes_.insert(edit, qs(cal.mode));
+    calendarModes_.insert(edit, qstr(cal.mode));
   }
   for (const auto& hint : description_.hints)
-    if (qs(hint.control) == edit->objectName()) hints_.insert(edit, qs(hint.text));
+    if (qstr(hint.control) == edit->objectName()) hints_.insert(edit, qstr(hint.text));
   if (def.name == "Carta") cardField_ = edit;
   const Transform transform = def.transform;
   // Only what the user types is transformed: a stored card is shown as it was stored.
@@ -277,7 +275,7 @@ void EditorWindow::applyTransform(QLineEdit* edit, Transform transform) {
 }
 
 QLineEdit* EditorWindow::field(std::string_view name) const {
-  return panel()->findChild<QLineEdit*>("txt" + qs(name));
+  return panel()->findChild<QLineEdit*>("txt" + qstr(name));
 }
 
 void EditorWindow::loadCard(const Record& card, std::int64_t index) {
@@ -347,7 +345,7 @@ void EditorWindow::clearConsignee() {
 
 void EditorWindow::openAttachments() {
   runModal<TfrmAllegaCartella>(this, [this](TfrmAllegaCartella& window) {
-    window.setMode(qs(description_.mode));
+    window.setMode(qstr(description_.mode));
     window.loadFrom(this);
   });
 }
@@ -358,7 +356,7 @@ void EditorWindow::openGuide(GuideTopic topic) {
 
 void EditorWindow::setPosition(const QString& text) { lblPosizione_->setText(text); }
 
-void EditorWindow::showAccessError() { showMessage(this, MsgKind::Critical, qs(kAccessError)); }
+void EditorWindow::showAccessError() { showMessage(this, MsgKind::Critical, qstr(kAccessError)); }
 
 void EditorWindow::handOver(QWidget* window, const char* label, const QString& text) {
   if (auto* l = window->findChild<QLabel*>(QString::fromLatin1(label))) l->setText(text);
@@ -376,7 +374,7 @@ void EditorWindow::move(Move move) {
   if (outcome.kind == MoveOutcome::Stay) return;
   if (outcome.kind == MoveOutcome::Empty) {
     if (outcome.clearPosition) setPosition(QString());
-    showMessage(this, MsgKind::Information, qs(kEmptyArchive));
+    showMessage(this, MsgKind::Information, qstr(kEmptyArchive));
     return;
   }
   Record card(layout());
@@ -391,7 +389,7 @@ void EditorWindow::save() {
   for (const auto& required : description_.required) {
     QLineEdit* edit = field(required.field);
     if (!trimmedText(edit->text()).isEmpty()) continue;
-    showMessage(this, MsgKind::Warning, qs(required.message));
+    showMessage(this, MsgKind::Warning, qstr(required.message));
     edit->setFocus();
     return;
   }
@@ -403,19 +401,19 @@ void EditorWindow::save() {
   const Record card = cardOnScreen();
   if (*position > 0) {
     if (!updateCard(archivePath(), *position - 1, card)) return showAccessError();
-    showMessage(this, MsgKind::Information, qs(description_.updatedMessage));
+    showMessage(this, MsgKind::Information, qstr(description_.updatedMessage));
     return;
   }
   // The position actually written: another workstation may have appended meanwhile.
   const std::int64_t index = appendCard(archivePath(), card);
   if (index < 0) return showAccessError();
   setPosition(QString::number(index + 1));
-  showMessage(this, MsgKind::Information, qs(description_.insertedMessage));
+  showMessage(this, MsgKind::Information, qstr(description_.insertedMessage));
 }
 
 void EditorWindow::loadDefaults() {
   IniFile ini;
-  ini.load(dataPath(qs(kSettingsFile)));
+  ini.load(dataPath(qstr(kSettingsFile)));
   for (const auto& key : kDefaultKeys)
     if (QLineEdit* edit = field(key.field)) edit->setText(QString::fromStdString(ini.value(kDefaultsSection, key.key)));
 }
@@ -424,7 +422,7 @@ void EditorWindow::storeDefaults() {
   if (std::none_of(kDefaultKeys.begin(), kDefaultKeys.end(), [this](const DefaultKey& k) { return field(k.field); }))
     return;
   IniFile ini;
-  const std::string path = dataPath(qs(kSettingsFile));
+  const std::string path = dataPath(qstr(kSettingsFile));
   if (!ini.load(path)) return;
   for (const auto& key : kDefaultKeys)
     if (QLineEdit* edit = field(key.field))

@@ -33,7 +33,7 @@ std::string TfrmCertificati::archivePath() const { return trimmedText(lblFile_->
 
 void TfrmCertificati::newCard() {
   IniFile ini;
-  ini.load(dataPath(QString::fromUtf8(kSettingsFile.data())));
+  ini.load(dataPath(kSettingsFile));
   lblInizio_->setText(QString::fromStdString(ini.value(kNumberingSection, kStartKey)));
   lblSolare_->setText(QString::fromStdString(ini.value(kNumberingSection, kYearSuffixKey)));
   if (trimmedText(lblInizio_->text()).isEmpty()) lblInizio_->setText(QStringLiteral("1"));

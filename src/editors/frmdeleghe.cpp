@@ -19,7 +19,7 @@ TfrmDeleghe::TfrmDeleghe(QWidget* parent) : EditorWindow(kDelegheEditor, parent)
   setWindowTitle(QStringLiteral(" Carvetra - Deleghe per Demolizioni"));
 }
 
-std::string TfrmDeleghe::archivePath() const { return dataPath(QString::fromUtf8(kDelegheFile.data())); }
+std::string TfrmDeleghe::archivePath() const { return dataPath(kDelegheFile); }
 
 void TfrmDeleghe::newCard() {
   clearCard();

@@ -20,7 +20,7 @@ namespace carvetra {
 
 namespace {
 
-QString settingsFile() { return QString::fromUtf8(kSettingsFile.data(), kSettingsFile.size()); }
+QString settingsFile() { return qstr(kSettingsFile); }
 
 QWidget* whitePanel(const QString& name, const QRect& geometry, QWidget* parent) {
   auto* panel = new QWidget(parent);

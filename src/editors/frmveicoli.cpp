@@ -18,7 +18,7 @@ TfrmVeicoli::TfrmVeicoli(QWidget* parent) : EditorWindow(kVeicoliEditor, parent)
   setWindowTitle(QStringLiteral(" Carvetra - Veicoli e Proprietari"));
 }
 
-std::string TfrmVeicoli::archivePath() const { return dataPath(QString::fromUtf8(kVeicoliFile.data())); }
+std::string TfrmVeicoli::archivePath() const { return dataPath(kVeicoliFile); }
 
 void TfrmVeicoli::openWindow(const QString& control) {
   if (control == "cmdTrova") openModal<TfrmTrovaVeicoli>("veicoli");

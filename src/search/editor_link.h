@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 
+#include "app/widgets.h"
 #include "archive/record.h"
 #include "search/kinds.h"
 
@@ -39,9 +40,5 @@ void showInEditor(Archive archive, const Record& card, std::int64_t index);
 // Writes each field of card among fields into the text field of the same name of the
 // editor of target, trimmed; nothing else of that editor changes.
 void importIntoEditor(Archive target, const Record& card, std::span<const FieldDef> fields);
-
-inline QString qstr(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 }  // namespace carvetra
