@@ -79,6 +79,9 @@ constexpr std::size_t kLongestEntity = 5;
 constexpr std::size_t kMaxRowBytes =
     kRowStart.size() + kRowEnd.size() + kExportColumns * (kDataCell.size() + 250 * kLongestEntity + kCellEnd.size());
 
+// memmove, not memcpy: knowing a value holds at most 255 bytes, the compiler inlines
+// memcpy as a string move that costs more than the short copy itself, and a third of
+// the export's time went there.
 char* put(char* at, std::string_view bytes) {
   std::memmove(at, bytes.data(), bytes.size());
   return at + bytes.size();
