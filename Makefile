@@ -21,8 +21,10 @@ run: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# The Google benchmarks, on generated archives of 1,000 to 100,000 cards (about a
+# minute); bench/compare times the same work against other tools.
 bench: build
-	cd $(BUILD) && for b in bench/*_bench; do ./$$b; done
+	cd $(BUILD) && for b in bench/*_bench; do ./$$b || exit 1; done
 
 # Each fuzz target runs for FUZZ_SECONDS; its corpus and any finding stay in build-fuzz/.
 FUZZ_SECONDS ?= 60

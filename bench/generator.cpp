@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <vector>
@@ -32,7 +33,8 @@ constexpr std::array kStreets = {"Via Roma", "Via Garibaldi", "Corso Italia", "V
                                  "Via Verdi", "Viale della Libert\xC3\xA0", "Via Cavour"};
 constexpr std::array kNotes = {"", "", "", "Veicolo incidentato", "Manca il libretto", "Ritiro a domicilio",
                                "Pratica urgente", "Cliente da richiamare in mattinata",
-                               "Radiazione gi\xC3\xA0 richiesta", "Consegna chiavi di scorta"};
+                               "Radiazione gi\xC3\xA0 richiesta", "Consegna chiavi di scorta",
+                               "Ritiro da officina F.lli Neri & C.", "Targhe < 2 (una smarrita)"};
 constexpr std::array kDocuments = {"Carta d'identit\xC3\xA0", "Patente di guida", "Passaporto"};
 
 class Dice {
@@ -96,13 +98,20 @@ void person(Record& r, Dice& d, const char* suffix, const char* nameField) {
 
 }  // namespace
 
-const RecordLayout& layoutOf(Archive archive) {
+std::optional<Archive> archiveNamed(std::string_view name) {
+  if (name == "veicoli") return Archive::Veicoli;
+  if (name == "deleghe") return Archive::Deleghe;
+  if (name == "certificati") return Archive::Certificati;
+  return std::nullopt;
+}
+
+std::string fileNameOf(Archive archive) {
   switch (archive) {
-    case Archive::Veicoli: return veicoloLayout();
-    case Archive::Deleghe: return delegaLayout();
-    case Archive::Certificati: return certificatoLayout();
+    case Archive::Veicoli: return std::string(kVeicoliFile);
+    case Archive::Deleghe: return std::string(kDelegheFile);
+    case Archive::Certificati: break;
   }
-  return veicoloLayout();
+  return std::to_string(kCertificatiYear) + std::string(kCertificatiExtension);
 }
 
 Record generateCard(Archive archive, std::uint64_t seed, std::int64_t index) {
@@ -118,15 +127,25 @@ Record generateCard(Archive archive, std::uint64_t seed, std::int64_t index) {
   person(r, d, "Pro", "Proprietario");
   setIf(r, "Note", d.pick(kNotes));
   switch (archive) {
-    case Archive::Veicoli:
-      setIf(r, "TelCel", "3" + d.digits(9));
+    case Archive::Veicoli: {
+      const std::string mobile = "3" + d.digits(9);
+      setIf(r, "TelCel", mobile);
       if (d.chance(40)) setIf(r, "TelCasa", "0" + d.digits(8));
+      if (d.chance(20)) setIf(r, "TelUff", "0" + d.digits(9));
+      setIf(r, "Preferenziale", mobile);
       if (d.chance(50)) setIf(r, "Email", "cliente" + std::to_string(index) + "@posta.example");
-      if (d.chance(30)) setIf(r, "Iban", "IT" + d.digits(2) + d.letters(1) + d.digits(22));
-      if (d.chance(10)) setIf(r, "Carta", "4" + d.digits(15));
+      if (d.chance(30)) {
+        setIf(r, "Iban", "IT" + d.digits(2) + d.letters(1) + d.digits(22));
+        setIf(r, "Intestatario", r.text("Proprietario"));
+      }
+      if (d.chance(10)) {
+        setIf(r, "Carta", "4" + d.digits(15));
+        setIf(r, "ScadeCarta", d.date(2024, 2029).substr(3));
+      }
       if (d.chance(15)) setIf(r, "Questioni", "Attendere documenti dal proprietario");
       setIf(r, "Ricontatta", d.chance(15) ? kSi : kNo);
       break;
+    }
     case Archive::Deleghe:
       setIf(r, "Luogo", d.pick(kPlaces));
       setIf(r, "Data", d.date(2019, 2021));
@@ -137,12 +156,12 @@ Record generateCard(Archive archive, std::uint64_t seed, std::int64_t index) {
       break;
     case Archive::Certificati:
       setIf(r, "NumCert", std::to_string(index + 1));
-      setIf(r, "Data", d.date(2021, 2021));
+      setIf(r, "Data", d.date(kCertificatiYear, kCertificatiYear));
       setIf(r, "Ora", d.time());
       person(r, d, "Con", "Consegnatario");
       setIf(r, "Impresa", "Autodemolizioni Esempio srl");
       setIf(r, "Autorizzazione", "Aut. prov. n. 123/2015");
-      setIf(r, "DataPresa", d.date(2021, 2021));
+      setIf(r, "DataPresa", d.date(kCertificatiYear, kCertificatiYear));
       setIf(r, "OraPresa", d.time());
       setIf(r, "Cancellato", d.chance(60) ? kSi : kNo);
       break;
@@ -150,17 +169,38 @@ Record generateCard(Archive archive, std::uint64_t seed, std::int64_t index) {
   if (d.chance(10)) {
     setIf(r, "File01", "documento_" + std::to_string(index) + ".pdf");
     setIf(r, "Desc01", "Delega firmata");
+    if (d.chance(30)) {
+      setIf(r, "File02", "foto_" + std::to_string(index) + ".jpg");
+      setIf(r, "Desc02", "Foto del veicolo");
+    }
   }
   return r;
 }
 
 bool writeArchive(const std::string& path, Archive archive, std::int64_t count, std::uint64_t seed) {
+  // Written in large blocks, as a copy of the folder would be: how a file is written
+  // decides how the system keeps it in its cache, and so how fast it is read back.
+  constexpr std::size_t kBlock = 4 << 20;
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  std::vector<char> block;
+  block.reserve(kBlock + static_cast<std::size_t>(layoutOf(archive).size()));
   for (std::int64_t i = 0; i < count && out; ++i) {
     const Record r = generateCard(archive, seed, i);
-    out.write(reinterpret_cast<const char*>(r.data()), r.layout().size());
+    block.insert(block.end(), r.data(), r.data() + r.layout().size());
+    if (block.size() < kBlock && i + 1 < count) continue;
+    out.write(block.data(), static_cast<std::streamsize>(block.size()));
+    block.clear();
   }
-  return static_cast<bool>(out);
+  return static_cast<bool>(out.flush());
+}
+
+bool writeDataFolder(const std::string& folder, std::int64_t count, std::uint64_t seed) {
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (ec) return false;
+  for (Archive a : {Archive::Veicoli, Archive::Deleghe, Archive::Certificati})
+    if (!writeArchive((std::filesystem::path(folder) / fileNameOf(a)).string(), a, count, seed)) return false;
+  return true;
 }
 
 }  // namespace carvetra::bench

@@ -1,138 +1,147 @@
-// The search scan, the pending-list scan and the spreadsheet export over an archive of
-// 100,000 cards, written once into a temporary folder with varied, realistic values.
+// The scans behind the windows, on generated archives of 1,000, 10,000 and 100,000
+// cards already in the system's cache: a search with 1, 3 and 10 filters, each pending
+// list, find-next through a long list, and the spreadsheet export of a whole archive.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "archive/text.h"
+#include "bench_archives.h"
 #include "search/export_document.h"
 #include "search/match.h"
 #include "search/result_line.h"
 
-namespace carvetra {
+namespace carvetra::bench {
 namespace {
 
-constexpr int kCards = 100000;
+using Filters = std::vector<std::pair<std::string_view, std::string>>;  // field, typed text (UTF-8)
 
-const char* const kMakes[] = {"Fiat", "Lancia", "Alfa Romeo", "Volkswagen", "Renault", "Ford", "Opel", "Peugeot"};
-const char* const kModels[] = {"Panda", "Punto", "Ypsilon", "Giulietta", "Golf", "Clio", "Fiesta", "Corsa", "208"};
-const char* const kSurnames[] = {"Rossi", "Bianchi", "Esposito", "Colombo", "Ricci", "Marino", "Greco", "Bruno"};
-const char* const kNames[] = {"Mario", "Anna", "Giuseppe", "Lucia", "Francesco", "Chiara", "Niccol\xC3\xB2"};
-
-class Archive {
- public:
-  Archive() {
-    folder_ = std::filesystem::temp_directory_path() / ("carvetra-bench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder_);
-    std::mt19937 random(2021);
-    const auto pick = [&random](const auto& list) { return list[random() % std::size(list)]; };
-    Record r(veicoloLayout());
-    FILE* out = std::fopen(path().c_str(), "wb");
-    for (int i = 0; i < kCards; ++i) {
-      r.clear();
-      r.setText("Classe", i % 7 ? "Autovettura" : "Autocarro");
-      r.setText("Marca", pick(kMakes));
-      r.setText("Modello", pick(kModels));
-      r.setText("Targa", "AB" + std::to_string(100000 + i) + "CD");
-      r.setText("Telaio", "ZFA" + std::to_string(1000000000 + i * 7));
-      r.setText("Imm", std::to_string(1990 + i % 30));
-      r.setText("Proprietario", std::string(pick(kSurnames)) + " " + pick(kNames));
-      r.setText("CodFiscPro", "RSSMRA70A01H501" + std::string(1, static_cast<char>('A' + i % 26)));
-      r.setText("ComuneResPro", "Perugia");
-      r.setText("ViaPro", "Via Roma " + std::to_string(i % 200));
-      r.setText("Preferenziale", "333 " + std::to_string(1000000 + i));
-      r.setText("Email", "cliente" + std::to_string(i) + "@example.it");
-      r.setText("Note", i % 3 ? "Ritirato con documenti in regola" : "Manca il certificato di propriet\xC3\xA0");
-      r.setText("Questioni", i % 5 ? "" : "Richiamare per la firma");
-      r.setText("Ricontatta", i % 5 ? kNo : kSi);
-      std::fwrite(r.data(), 1, static_cast<std::size_t>(r.layout().size()), out);
-    }
-    std::fclose(out);
+const SearchKind& searchKindOf(Archive archive) {
+  switch (archive) {
+    case Archive::Veicoli: return trovaVeicoli();
+    case Archive::Deleghe: return trovaDeleghe();
+    case Archive::Certificati: break;
   }
-  ~Archive() {
-    std::error_code ec;
-    std::filesystem::remove_all(folder_, ec);
-  }
-  std::string path() const { return (folder_ / "Veicoli.pro").string(); }
-  std::string exportPath() const { return (folder_ / "Veicoli_e_Proprietari.xls").string(); }
-
- private:
-  std::filesystem::path folder_;
-};
-
-const Archive& archive() {
-  static const Archive a;
-  return a;
+  return trovaCertificati();
 }
 
-void searchWith(benchmark::State& state, const std::vector<std::pair<const char*, const char*>>& filters) {
-  CardFilter filter(veicoloLayout());
-  for (const auto& [field, text] : filters) filter.add(field, toCp1252(text));
-  const auto accept = [&filter](const std::uint8_t* record) { return filter.accepts(record); };
+// Every filter of the window filled in with the values of one card in the middle of
+// the archive that has them all: what someone looking for that very card might type.
+Filters everyFilterOfOneCard(const SearchKind& kind, std::int64_t cards) {
+  for (std::int64_t i = cards / 2;; ++i) {
+    const Record card = generateCard(kind.archive, 1, i);
+    Filters filters;
+    for (const FilterDef& f : kind.filters)
+      if (const std::string value = card.text(f.field); !value.empty()) filters.emplace_back(f.field, value);
+    if (filters.size() == kind.filters.size()) return filters;
+  }
+}
+
+Filters filtersFor(const SearchKind& kind, int count, std::int64_t cards) {
+  if (count == 1) return {{"Proprietario", "rossi"}};
+  if (count == 3) return {{"Marca", "fiat"}, {"Proprietario", "rossi"}, {"Targa", "a"}};
+  return everyFilterOfOneCard(kind, cards);
+}
+
+// As the search window runs it: the typed texts into a filter, the scan, the lines.
+void BM_Search(benchmark::State& state, Archive archive) {
+  const std::int64_t cards = state.range(0);
+  const SearchKind& kind = searchKindOf(archive);
+  const std::string& path = benchArchives().archive(archive, cards);
+  const Filters typed = filtersFor(kind, static_cast<int>(state.range(1)), cards);
   std::size_t listed = 0;
   for (auto _ : state) {
+    CardFilter filter(layoutOf(archive));
+    for (const auto& [field, text] : typed) filter.add(field, toCp1252(text));
     ResultList list;
-    collectLines(archive().path(), LineFormat::Veicolo, accept, list);
+    collectLines(path, kind.line, [&filter](const std::uint8_t* record) { return filter.accepts(record); }, list);
     listed = list.size();
     benchmark::DoNotOptimize(list);
   }
   state.counters["listed"] = static_cast<double>(listed);
-  state.counters["cards/s"] = benchmark::Counter(static_cast<double>(kCards), benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["cards/s"] = benchmark::Counter(static_cast<double>(cards), benchmark::Counter::kIsIterationInvariantRate);
 }
+BENCHMARK_CAPTURE(BM_Search, veicoli, Archive::Veicoli)
+    ->ArgsProduct({{1000, 10000, 100000}, {1, 3, 10}})
+    ->ArgNames({"cards", "filters"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Search, deleghe, Archive::Deleghe)
+    ->ArgsProduct({{100000}, {1, 3, 10}})
+    ->ArgNames({"cards", "filters"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Search, certificati, Archive::Certificati)
+    ->ArgsProduct({{100000}, {1, 3, 10}})
+    ->ArgNames({"cards", "filters"})
+    ->Unit(benchmark::kMillisecond);
 
-void BM_SearchAllBlank(benchmark::State& state) { searchWith(state, {}); }
-void BM_SearchTwoFilters(benchmark::State& state) { searchWith(state, {{"Marca", "fiat"}, {"Proprietario", "rossi "}}); }
-void BM_SearchNoMatch(benchmark::State& state) { searchWith(state, {{"Note", "introvabile"}, {"Targa", "zz"}}); }
-
-void BM_PendingList(benchmark::State& state) {
-  const int flag = veicoloLayout().indexOf("Ricontatta");
-  const auto accept = [flag](const std::uint8_t* record) {
-    return trimmed(slotBytes(veicoloLayout(), record, flag)) == "S\xEC";
-  };
+// As a pending list builds itself: the cards whose flag holds the listed value.
+void BM_PendingList(benchmark::State& state, const PendingKind& (*which)()) {
+  const PendingKind& kind = which();
+  const std::string& path = benchArchives().archive(kind.archive, state.range(0));
+  const RecordLayout& layout = layoutOf(kind.archive);
+  const int flag = layout.indexOf(kind.flagField);
+  const std::string listed = toCp1252(kind.listedValue);
+  std::size_t lines = 0;
   for (auto _ : state) {
     ResultList list;
-    collectLines(archive().path(), LineFormat::VeicoloQuestioni, accept, list);
+    collectLines(path, kind.line, [&](const std::uint8_t* record) {
+      return trimmed(slotBytes(layout, record, flag)) == listed;
+    }, list);
+    lines = list.size();
     benchmark::DoNotOptimize(list);
   }
+  state.counters["listed"] = static_cast<double>(lines);
 }
+BENCHMARK_CAPTURE(BM_PendingList, daricontattare, &daRicontattare)
+    ->Arg(1000)->Arg(10000)->Arg(100000)->ArgName("cards")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PendingList, nonfirmate, &nonFirmate)
+    ->Arg(1000)->Arg(10000)->Arg(100000)->ArgName("cards")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PendingList, nonconsegnati, &nonConsegnati)
+    ->Arg(1000)->Arg(10000)->Arg(100000)->ArgName("cards")->Unit(benchmark::kMillisecond);
 
 void BM_FindNextThroughTheWholeList(benchmark::State& state) {
   ResultList list;
-  collectLines(archive().path(), LineFormat::Veicolo, {}, list);
+  collectLines(benchArchives().archive(Archive::Veicoli, state.range(0)), LineFormat::Veicolo, {}, list);
   for (auto _ : state) benchmark::DoNotOptimize(findNextLine(list.lines, "introvabile", 0, false));
 }
+BENCHMARK(BM_FindNextThroughTheWholeList)->Arg(100000)->ArgName("cards")->Unit(benchmark::kMillisecond);
 
-void BM_ExportPreview(benchmark::State& state) {
-  std::size_t bytes = 0;
+// The export window's preview: the 25 values of every card.
+void BM_ExportPreview(benchmark::State& state, const ExportKind& (*which)()) {
+  const ExportKind& kind = which();
+  const std::string& path = benchArchives().archive(kind.archive, state.range(0));
   for (auto _ : state) {
-    ExportTable table(expVeicoli());
-    table.load(archive().path());
+    ExportTable table(kind);
+    table.load(path);
     benchmark::DoNotOptimize(table);
-    bytes = table.rowCount();
   }
-  state.counters["rows"] = static_cast<double>(bytes);
 }
+BENCHMARK_CAPTURE(BM_ExportPreview, veicoli, &expVeicoli)
+    ->Arg(1000)->Arg(10000)->Arg(100000)->ArgName("cards")->Unit(benchmark::kMillisecond);
 
-void BM_ExportWrite(benchmark::State& state) {
-  ExportTable table(expVeicoli());
-  table.load(archive().path());
-  for (auto _ : state) writeExport(archive().exportPath(), table);
-  state.counters["file MB"] = static_cast<double>(std::filesystem::file_size(archive().exportPath())) / 1e6;
+// The whole export of an archive to its ".xls": the table read, then the file written.
+void BM_Export(benchmark::State& state, const ExportKind& (*which)()) {
+  const ExportKind& kind = which();
+  const std::string& path = benchArchives().archive(kind.archive, state.range(0));
+  const std::string out = benchArchives().file(std::string(kind.fileName));
+  for (auto _ : state) {
+    ExportTable table(kind);
+    table.load(path);
+    writeExport(out, table);
+  }
+  state.counters["file MB"] = static_cast<double>(std::filesystem::file_size(out)) / 1e6;
+  std::filesystem::remove(out);
 }
-
-BENCHMARK(BM_SearchAllBlank)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SearchTwoFilters)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SearchNoMatch)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PendingList)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FindNextThroughTheWholeList)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ExportPreview)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ExportWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Export, veicoli, &expVeicoli)
+    ->Arg(1000)->Arg(10000)->Arg(100000)->ArgName("cards")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Export, deleghe, &expDeleghe)
+    ->Arg(1000)->Arg(10000)->Arg(100000)->ArgName("cards")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Export, certificati, &expCertificati)
+    ->Arg(1000)->Arg(10000)->Arg(100000)->ArgName("cards")->Unit(benchmark::kMillisecond);
 
 }  // namespace
-}  // namespace carvetra
+}  // namespace carvetra::bench
 
 BENCHMARK_MAIN();

@@ -1,10 +1,13 @@
 // The program's start-up as the user meets it, timed from process start to the login
-// window on screen: Italian translations, every window created (the pending lists read
+// window on screen: Italian translations, every window created (the pending lists open
 // their archives now), the login window shown. The data folder is the first argument.
+// The process ends as soon as the window is shown: taking the windows down again is no
+// part of starting, and bench/compare times the whole process.
 #include <QApplication>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/application.h"
 #include "app/platform.h"
@@ -21,7 +24,8 @@ int main(int argc, char** argv) {
     const auto shown = std::chrono::steady_clock::now();
     std::printf("login window shown after %.1f ms\n",
                 std::chrono::duration<double, std::milli>(shown - start).count());
-    app.quit();
+    std::fflush(stdout);
+    std::_Exit(0);
   });
   return app.exec();
 }

@@ -3,32 +3,54 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <vector>
 
 #include "archive/archive_file.h"
 #include "archive/text.h"
+#include "search/result_line.h"
 
 namespace carvetra {
 
 ExportTable::ExportTable(const ExportKind& kind) : kind_(&kind), layout_(&layoutOf(kind.archive)) {
-  for (const ExportColumn& c : kind.columns) fields_.push_back(layout_->indexOf(c.field));
+  for (const ExportColumn& c : kind.columns) {
+    const int field = layout_->indexOf(c.field);
+    slots_.push_back({layout_->offset(field), layout_->field(field).capacity});
+  }
 }
 
 void ExportTable::addCard(const std::uint8_t* record) {
+  for (const Slot& s : slots_) prefetchAhead(record, layout_->size(), s.offset);
   rowStart_.push_back(text_.size());
-  for (int field : fields_) {
-    const std::string_view value = trimmed(slotBytes(*layout_, record, field));
+  for (const Slot& s : slots_) {
+    // As slotBytes reads it: a damaged length byte reads as the capacity.
+    const std::uint8_t* slot = record + s.offset;
+    const std::string_view value =
+        trimmed({reinterpret_cast<const char*>(slot + 1), std::min<std::size_t>(slot[0], s.capacity)});
     text_ += value;
     lengths_.push_back(static_cast<std::uint8_t>(value.size()));
   }
 }
 
 bool ExportTable::load(const std::string& path, std::string* error) {
-  return scanArchive(
+  std::error_code unknown;
+  const std::uintmax_t bytes = std::filesystem::file_size(path, unknown);
+  const std::size_t expected = unknown ? 0 : static_cast<std::size_t>(bytes / layout_->size());
+  rowStart_.reserve(rowStart_.size() + expected);
+  lengths_.reserve(lengths_.size() + expected * kExportColumns);
+  // The text of the first cards tells how much the whole archive needs: reserving it
+  // spares copying the text over and over as it grows.
+  constexpr std::size_t kSample = 1000;
+  const std::size_t textBefore = text_.size();
+  return scanCards(
       path, layout_->size(),
-      [this](const std::uint8_t* record, std::int64_t) {
+      [&](const std::uint8_t* record, std::int64_t index) {
         addCard(record);
+        if (static_cast<std::size_t>(index) + 1 == kSample && expected > kSample)
+          text_.reserve(textBefore + (text_.size() - textBefore) / kSample * expected * 9 / 8);
         return true;
       },
       error);
@@ -48,23 +70,46 @@ namespace {
 // do not know the attribute ignore it.
 constexpr std::string_view kDataCell = R"(<td style="text-align: left;" sdnum="1040;0;@">)";
 
-// A note such as "a<b" or "R&D" must not end or break the table.
-void appendEscaped(std::string& out, std::string_view text) {
-  for (char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      default:
-        out += c;
-    }
+// Rows are put straight into a buffer sized for the longest row there can be: every
+// value at a slot's full 250 characters, each escaped to the longest entity.
+constexpr std::string_view kRowStart = "<tr>";
+constexpr std::string_view kRowEnd = "</tr>";
+constexpr std::string_view kCellEnd = "</td>";
+constexpr std::size_t kLongestEntity = 5;
+constexpr std::size_t kMaxRowBytes =
+    kRowStart.size() + kRowEnd.size() + kExportColumns * (kDataCell.size() + 250 * kLongestEntity + kCellEnd.size());
+
+// memmove, not memcpy: knowing a value holds at most 255 bytes, the compiler inlines
+// memcpy as a string move that costs more than the short copy itself, and a third of
+// the export's time went there.
+char* put(char* at, std::string_view bytes) {
+  std::memmove(at, bytes.data(), bytes.size());
+  return at + bytes.size();
+}
+
+// A note such as "a<b" or "R&D" must not end or break the table. Most values hold
+// none of the three characters and go out in one piece.
+char* putEscaped(char* at, std::string_view text) {
+  std::size_t plain = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c != '&' && c != '<' && c != '>') continue;
+    at = put(at, text.substr(plain, i - plain));
+    at = put(at, c == '&' ? "&amp;" : c == '<' ? "&lt;" : "&gt;");
+    plain = i + 1;
   }
+  return put(at, text.substr(plain));
+}
+
+// Puts one row at at, which has room for kMaxRowBytes; returns its end.
+char* putRow(char* at, const ExportTable& table, std::size_t row) {
+  at = put(at, kRowStart);
+  table.forEachCell(row, [&at](std::string_view value) {
+    at = put(at, kDataCell);
+    at = putEscaped(at, value);
+    at = put(at, kCellEnd);
+  });
+  return put(at, kRowEnd);
 }
 
 }  // namespace
@@ -102,13 +147,9 @@ std::string exportHead(const ExportKind& kind) {
 }
 
 void appendExportRow(std::string& out, const ExportTable& table, std::size_t row) {
-  out += "<tr>";
-  for (int c = 0; c < kExportColumns; ++c) {
-    out += kDataCell;
-    appendEscaped(out, table.cell(row, c));
-    out += "</td>";
-  }
-  out += "</tr>";
+  const std::size_t start = out.size();
+  out.resize(start + kMaxRowBytes);
+  out.resize(static_cast<std::size_t>(putRow(out.data() + start, table, row) - out.data()));
 }
 
 std::string_view exportTail() { return "</table></body></html>"; }
@@ -157,15 +198,15 @@ class FileSink {
 
 bool writeRows(FileSink& sink, const ExportTable& table) {
   constexpr std::size_t kBlock = 1 << 20;
-  std::string block;
-  block.reserve(kBlock + 16 * 1024);
+  std::vector<char> block(kBlock + kMaxRowBytes);
+  char* at = block.data();
   for (std::size_t row = 0; row < table.rowCount(); ++row) {
-    appendExportRow(block, table, row);
-    if (block.size() < kBlock) continue;
-    if (!sink.write(block)) return false;
-    block.clear();
+    at = putRow(at, table, row);
+    if (static_cast<std::size_t>(at - block.data()) < kBlock) continue;
+    if (!sink.write({block.data(), static_cast<std::size_t>(at - block.data())})) return false;
+    at = block.data();
   }
-  return sink.write(block);
+  return sink.write({block.data(), static_cast<std::size_t>(at - block.data())});
 }
 
 }  // namespace

@@ -26,11 +26,26 @@ class ExportTable {
   const ExportKind& kind() const { return *kind_; }
   std::size_t rowCount() const { return rowStart_.size(); }
   std::string_view cell(std::size_t row, int column) const;
+  // The cells of a row from the first column on, each handed to use.
+  template <class Use>
+  void forEachCell(std::size_t row, Use&& use) const {
+    const std::uint8_t* lengths = lengths_.data() + row * kExportColumns;
+    std::string_view rest = std::string_view(text_).substr(rowStart_[row]);
+    for (int c = 0; c < kExportColumns; ++c) {
+      use(rest.substr(0, lengths[c]));
+      rest.remove_prefix(lengths[c]);
+    }
+  }
 
  private:
   const ExportKind* kind_;
   const RecordLayout* layout_;
-  std::vector<int> fields_;
+  // Where each column's slot lies in a record, looked up once.
+  struct Slot {
+    int offset;
+    int capacity;
+  };
+  std::vector<Slot> slots_;
   std::string text_;
   std::vector<std::size_t> rowStart_;
   std::vector<std::uint8_t> lengths_;  // kExportColumns per row; a slot holds at most 250

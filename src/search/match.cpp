@@ -1,6 +1,9 @@
 #include "search/match.h"
 
+#include <algorithm>
+
 #include "archive/text.h"
+#include "search/result_line.h"
 
 namespace carvetra {
 
@@ -29,14 +32,18 @@ void CardFilter::add(std::string_view fieldName, std::string_view typedCp1252) {
   if (trimmed(typedCp1252).empty()) return;
   const int field = layout_->indexOf(fieldName);
   if (field < 0) return;
-  filters_.push_back({field, asciiLower(typedCp1252)});
+  filters_.push_back({layout_->offset(field), layout_->field(field).capacity, asciiLower(typedCp1252)});
 }
 
 bool CardFilter::accepts(const std::uint8_t* record) const {
-  int matches = 0;
-  for (const Filter& f : filters_)
-    if (containsFolded(slotBytes(*layout_, record, f.field), f.lowerText)) ++matches;
-  return matches >= required();
+  for (const Filter& f : filters_) prefetchAhead(record, layout_->size(), f.offset);
+  for (const Filter& f : filters_) {
+    // As slotBytes reads it: a damaged length byte reads as the capacity.
+    const std::uint8_t* slot = record + f.offset;
+    const std::string_view value(reinterpret_cast<const char*>(slot + 1), std::min<int>(slot[0], f.capacity));
+    if (!containsFolded(value, f.lowerText)) return false;
+  }
+  return true;
 }
 
 std::optional<std::size_t> findNextLine(std::span<const std::string> lines, std::string_view lowerKey,

@@ -27,13 +27,15 @@ class CardFilter {
   // typedCp1252: the filter text as the user typed it, in Windows-1252.
   void add(std::string_view fieldName, std::string_view typedCp1252);
 
-  // The number of filters that count: a card must match at least as many.
+  // The number of filters that count: a card must match every one of them.
   int required() const { return static_cast<int>(filters_.size()); }
   bool accepts(const std::uint8_t* record) const;
 
  private:
+  // Where the field's slot lies in a record, looked up once for the whole scan.
   struct Filter {
-    int field;
+    int offset;
+    int capacity;
     std::string lowerText;
   };
   const RecordLayout* layout_;

@@ -54,6 +54,33 @@ TEST(ExportDocument, EscapesWhatWouldBreakTheTableAndKeepsTheRest) {
   EXPECT_TRUE(row.ends_with(cell + "S\xEC</td></tr>"));
 }
 
+TEST(ExportDocument, ManyRowsGoOutWholeAndInOrderAcrossTheWriteBlocks) {
+  // 1,500 rows of about 1.6 kB take more than one block of a megabyte; every 100th row
+  // is the longest there can be, each of its values as long as its field allows and
+  // every character escaped.
+  const std::string ampersands(250, '&');
+  std::string longest;
+  for (int i = 0; i < 250; ++i) longest += "&amp;";
+  ExportTable table(expVeicoli());
+  for (int i = 0; i < 1500; ++i) {
+    Record r(veicoloLayout());
+    for (const ExportColumn& c : expVeicoli().columns)
+      r.setText(c.field, i % 100 == 0 ? ampersands : "Riga " + std::to_string(i));
+    table.addCard(r.data());
+  }
+  std::string expected = exportHead(expVeicoli());
+  for (std::size_t row = 0; row < table.rowCount(); ++row) appendExportRow(expected, table, row);
+  expected += exportTail();
+  TempDir dir;
+  ASSERT_TRUE(writeExport(dir.file("out.xls"), table));
+  const std::string written = test::readBytes(dir.file("out.xls"));
+  EXPECT_GT(written.size(), 2u << 20);
+  EXPECT_TRUE(written == expected);
+  const std::string cell = R"(<td style="text-align: left;" sdnum="1040;0;@">)";
+  EXPECT_NE(written.find(cell + longest + "</td></tr><tr>" + cell + "Riga 1"), std::string::npos);
+  EXPECT_NE(written.find(cell + "Riga 1499</td></tr></table>"), std::string::npos);
+}
+
 TEST(ExportDocument, HeaderCellsCarryTheFileWidthsAndHeaders) {
   const std::string head = exportHead(expCertificati());
   EXPECT_NE(head.find("<x:Name>Certificati di Rottamazione</x:Name>"), std::string::npos);
