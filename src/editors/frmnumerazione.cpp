@@ -85,7 +85,7 @@ TfrmNumerazione::TfrmNumerazione(QWidget* parent) : QDialog(parent) {
   chkTipo_ = new QCheckBox(QStringLiteral("Indica l'anno solare dopo il numero progressivo del documento"), bottom);
   chkTipo_->setObjectName("chkTipo");
   QFont arial("Arial");
-  arial.setPixelSize(12);
+  arial.setPixelSize(11);
   arial.setBold(true);
   chkTipo_->setFont(arial);
   chkTipo_->setCursor(Qt::PointingHandCursor);
