@@ -17,51 +17,8 @@ constexpr auto N = Transform::None;
 constexpr auto U = Transform::TrimUpper;
 constexpr auto M = Transform::Trim;
 
-// Captions carry UTF-8; "Sì" and friends are written with escapes to keep the sources ASCII.
-constexpr std::array kVeicolo = {
-    FieldDef{"Classe", 30, "Classe veicolo:", T, N},
-    FieldDef{"Marca", 50, "Marca:", T, N},
-    FieldDef{"Modello", 50, "Modello:", T, N},
-    FieldDef{"Targa", 20, "Targa:", T, U},
-    FieldDef{"Telaio", 50, "Numero di telaio:", T, N},
-    FieldDef{"Imm", 4, "Anno imm.", T, N},
-    FieldDef{"Parti", 250, "Parti mancanti:", T, N},
-    FieldDef{"Proprietario", 120, "Cognome e nome:", T, N},
-    FieldDef{"DataNascPro", 10, "Data nascita:", T, N},
-    FieldDef{"LuogoNascPro", 50, "Luogo nascita:", T, N},
-    FieldDef{"ProvNascPro", 2, "Prov.", T, U},
-    FieldDef{"CodFiscPro", 16, "Codice fiscale:", T, U},
-    FieldDef{"ComuneResPro", 50, "Comune di residenza:", T, N},
-    FieldDef{"ProvResPro", 2, "Prov.", T, U},
-    FieldDef{"CapResPro", 5, "CAP:", T, N},
-    FieldDef{"ViaPro", 120, "Via e numero civico:", T, N},
-    FieldDef{"TipoDocPro", 50, "Tipo documento:", T, N},
-    FieldDef{"NumDocPro", 30, "Numero:", T, N},
-    FieldDef{"EnteRilPro", 50, "Ente rilascio:", T, N},
-    FieldDef{"DataRilPro", 10, "Data rilascio:", T, N},
-    FieldDef{"DataScaPro", 10, "Data scadenza:", T, N},
-    FieldDef{"TelCasa", 30, "Tel. casa:", T, N},
-    FieldDef{"TelUff", 30, "Tel. ufficio:", T, N},
-    FieldDef{"TelCel", 30, "Tel. cellulare:", T, N},
-    FieldDef{"Preferenziale", 30, "Tel. preferenziale:", T, N},
-    FieldDef{"Email", 50, "E-mail:", T, M},
-    FieldDef{"Iban", 27, "IBAN:", T, U},
-    FieldDef{"Intestatario", 50, "Intestatario C/C:", T, N},
-    FieldDef{"Banca", 50, "Banca:", T, N},
-    FieldDef{"Carta", 30, "Carta di credito n.", T, U},
-    FieldDef{"ScadeCarta", 30, "Scadenza:", T, N},
-    FieldDef{"Note", 250, "Note:", T, N},
-    FieldDef{"Questioni", 250, "Questioni in sospeso:", T, N},
-    FieldDef{"Ricontatta", 2, "Da ricontattare", F, N},
-    FieldDef{"File01", 250, "", A, N},
-    FieldDef{"File02", 250, "", A, N},
-    FieldDef{"File03", 250, "", A, N},
-    FieldDef{"Desc01", 250, "", A, N},
-    FieldDef{"Desc02", 250, "", A, N},
-    FieldDef{"Desc03", 250, "", A, N},
-};
-
-// The delegate ("Con") and owner ("Pro") blocks are shared by delegations and certificates.
+// The vehicle, the person blocks (owner "Pro", delegate or consignee "Con") and the
+// attachments are laid out alike in every record that has them.
 #define CARVETRA_VEHICLE_FIELDS                                  \
   FieldDef{"Classe", 30, "Classe veicolo:", T, N},               \
       FieldDef{"Marca", 50, "Marca:", T, N},                     \
@@ -90,6 +47,26 @@ constexpr std::array kVeicolo = {
   FieldDef{"File01", 250, "", A, N}, FieldDef{"File02", 250, "", A, N},                \
       FieldDef{"File03", 250, "", A, N}, FieldDef{"Desc01", 250, "", A, N},            \
       FieldDef{"Desc02", 250, "", A, N}, FieldDef{"Desc03", 250, "", A, N}
+
+constexpr std::array kVeicolo = {
+    CARVETRA_VEHICLE_FIELDS,
+    FieldDef{"Proprietario", 120, "Cognome e nome:", T, N},
+    CARVETRA_PERSON_FIELDS("Pro"),
+    FieldDef{"TelCasa", 30, "Tel. casa:", T, N},
+    FieldDef{"TelUff", 30, "Tel. ufficio:", T, N},
+    FieldDef{"TelCel", 30, "Tel. cellulare:", T, N},
+    FieldDef{"Preferenziale", 30, "Tel. preferenziale:", T, N},
+    FieldDef{"Email", 50, "E-mail:", T, M},
+    FieldDef{"Iban", 27, "IBAN:", T, U},
+    FieldDef{"Intestatario", 50, "Intestatario C/C:", T, N},
+    FieldDef{"Banca", 50, "Banca:", T, N},
+    FieldDef{"Carta", 30, "Carta di credito n.", T, U},
+    FieldDef{"ScadeCarta", 30, "Scadenza:", T, N},
+    FieldDef{"Note", 250, "Note:", T, N},
+    FieldDef{"Questioni", 250, "Questioni in sospeso:", T, N},
+    FieldDef{"Ricontatta", 2, "Da ricontattare", F, N},
+    CARVETRA_ATTACHMENT_FIELDS,
+};
 
 constexpr std::array kDelega = {
     FieldDef{"Luogo", 50, "Luogo firma delega:", T, N},
