@@ -2,8 +2,8 @@
 // editor shows first), the count that numbers a new certificate.
 #include <benchmark/benchmark.h>
 
-#include "archive/archive_file.h"
 #include "bench_archives.h"
+#include "core/archive/archive_file.h"
 
 namespace carvetra::bench {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "archive/archive_file.h"
-#include "archive/text.h"
+#include "core/archive/archive_file.h"
+#include "core/archive/text.h"
 #include "generator.h"
 
 namespace {

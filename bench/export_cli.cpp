@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
+#include "core/search/export_document.h"
 #include "generator.h"
-#include "search/export_document.h"
 
 namespace {
 

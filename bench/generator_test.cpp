@@ -9,7 +9,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "archive/archive_file.h"
+#include "core/archive/archive_file.h"
 
 namespace carvetra::bench {
 namespace {

@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "archive/text.h"
 #include "bench_archives.h"
-#include "search/export_document.h"
-#include "search/match.h"
-#include "search/result_line.h"
+#include "core/archive/text.h"
+#include "core/search/export_document.h"
+#include "core/search/match.h"
+#include "core/search/result_line.h"
 
 namespace carvetra::bench {
 namespace {

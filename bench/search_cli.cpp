@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "archive/text.h"
+#include "core/archive/text.h"
+#include "core/search/match.h"
+#include "core/search/result_line.h"
 #include "generator.h"
-#include "search/match.h"
-#include "search/result_line.h"
 
 namespace {
 

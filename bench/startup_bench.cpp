@@ -9,9 +9,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/application.h"
-#include "app/platform.h"
-#include "app/startup.h"
+#include "gui/app/application.h"
+#include "gui/app/startup.h"
+#include "gui/ui/platform.h"
 
 int main(int argc, char** argv) {
   const auto start = std::chrono::steady_clock::now();

@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <string>
 
-#include "archive/text.h"
-#include "checkers/carta.h"
-#include "checkers/codice_fiscale.h"
-#include "checkers/iban.h"
-#include "checkers/partita_iva.h"
+#include "core/archive/text.h"
+#include "core/checkers/carta.h"
+#include "core/checkers/codice_fiscale.h"
+#include "core/checkers/iban.h"
+#include "core/checkers/partita_iva.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace carvetra;

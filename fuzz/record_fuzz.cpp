@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "archive/record.h"
-#include "archive/text.h"
+#include "core/archive/record.h"
+#include "core/archive/text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace carvetra;

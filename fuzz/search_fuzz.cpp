@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "archive/record.h"
-#include "archive/text.h"
-#include "search/match.h"
-#include "search/result_line.h"
+#include "core/archive/record.h"
+#include "core/archive/text.h"
+#include "core/search/match.h"
+#include "core/search/result_line.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace carvetra;

@@ -1,3 +1,3 @@
-#include "app/application.h"
+#include "gui/app/application.h"
 
 int main(int argc, char** argv) { return carvetra::runApplication(argc, argv); }

@@ -12,8 +12,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/platform.h"
-#include "app/startup.h"
+#include "gui/app/startup.h"
+#include "gui/ui/platform.h"
 #include "support/temp_dir.h"
 
 namespace carvetra::test {

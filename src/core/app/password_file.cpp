@@ -1,0 +1,29 @@
+#include "core/app/password_file.h"
+
+#include "core/app/crypt.h"
+#include "core/archive/ini.h"
+#include "core/archive/settings.h"
+#include "core/archive/text.h"
+
+namespace carvetra {
+
+std::optional<std::string> readStoredPassword(const std::string& path) {
+  IniFile ini;
+  if (!ini.load(path)) return std::nullopt;
+  // The value is pure hexadecimal: its UTF-8 and single-byte forms are the same.
+  const auto plain = unscramblePassword(ini.value(kPasswordSection, kPasswordKey));
+  if (!plain) return std::nullopt;
+  return trim(*plain);
+}
+
+bool writeStoredPassword(const std::string& path, const std::string& normalised, std::string* error) {
+  IniFile ini;
+  if (!ini.load(path)) {
+    if (error) *error = "cannot read " + path;
+    return false;
+  }
+  ini.setValue(kPasswordSection, kPasswordKey, trim(scramblePassword(normalised)));
+  return ini.save(path, error);
+}
+
+}  // namespace carvetra

@@ -1,0 +1,257 @@
+#include "core/archive/archive_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+namespace carvetra {
+
+namespace {
+
+std::string folderOf(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+bool modeWritable(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return false;
+  return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 && ::access(path.c_str(), W_OK) == 0;
+}
+
+// Whole-file write lock on an open file description: unlike classic record locks it
+// is not dropped when some other descriptor of the same file is closed, and NFS and
+// SMB clients forward it to the server, so other workstations wait for it too.
+bool lockFile(int fd, short type) {
+  struct flock fl {};
+  fl.l_type = type;
+  fl.l_whence = SEEK_SET;
+  fl.l_start = 0;
+  fl.l_len = 0;
+  while (::fcntl(fd, type == F_UNLCK ? F_OFD_SETLK : F_OFD_SETLKW, &fl) != 0) {
+    if (errno != EINTR) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool canWrite(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0) return modeWritable(path);
+  return modeWritable(folderOf(path));
+}
+
+ArchiveFile::~ArchiveFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool ArchiveFile::fail(const std::string& what) {
+  error_ = what + " " + path_ + ": " + std::strerror(errno);
+  return false;
+}
+
+bool ArchiveFile::open(const std::string& path, int recordSize) {
+  if (fd_ >= 0) close();
+  path_ = path;
+  recordSize_ = recordSize;
+  position_ = 0;
+  error_.clear();
+  if (!canWrite(path)) {
+    errno = EACCES;
+    return fail("open");
+  }
+  fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (fd_ < 0) return fail("open");
+  return true;
+}
+
+std::int64_t ArchiveFile::count() {
+  struct stat st {};
+  if (fd_ < 0 || ::fstat(fd_, &st) != 0) {
+    fail("count");
+    return -1;
+  }
+  return st.st_size / recordSize_;
+}
+
+bool ArchiveFile::seek(std::int64_t index) {
+  const std::int64_t n = count();
+  if (n < 0) return false;
+  if (index < 0 || index > n) {
+    errno = EINVAL;
+    return fail("seek");
+  }
+  position_ = index;
+  return true;
+}
+
+bool ArchiveFile::atEnd() { return position_ >= count(); }
+
+bool ArchiveFile::read(std::uint8_t* record) {
+  std::size_t done = 0;
+  const off_t base = static_cast<off_t>(position_) * recordSize_;
+  while (done < static_cast<std::size_t>(recordSize_)) {
+    const ssize_t got = ::pread(fd_, record + done, recordSize_ - done, base + done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return fail("read");
+    if (got == 0) {
+      errno = EIO;
+      return fail("read past end of");
+    }
+    done += static_cast<std::size_t>(got);
+  }
+  ++position_;
+  return true;
+}
+
+std::int64_t ArchiveFile::readMany(std::uint8_t* records, std::int64_t n) {
+  const std::size_t want = static_cast<std::size_t>(n * recordSize_);
+  const off_t base = static_cast<off_t>(position_) * recordSize_;
+  std::size_t done = 0;
+  while (done < want) {
+    const ssize_t got = ::pread(fd_, records + done, want - done, base + done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      fail("read");
+      return -1;
+    }
+    if (got == 0) break;
+    done += static_cast<std::size_t>(got);
+  }
+  const std::int64_t whole = static_cast<std::int64_t>(done) / recordSize_;
+  position_ += whole;
+  return whole;
+}
+
+bool ArchiveFile::writeAt(std::int64_t index, const std::uint8_t* record) {
+  const off_t base = static_cast<off_t>(index) * recordSize_;
+  std::size_t done = 0;
+  while (done < static_cast<std::size_t>(recordSize_)) {
+    const ssize_t put = ::pwrite(fd_, record + done, recordSize_ - done, base + done);
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) return fail("write");
+    done += static_cast<std::size_t>(put);
+  }
+  if (::fdatasync(fd_) != 0) return fail("flush");
+  return true;
+}
+
+bool ArchiveFile::write(const std::uint8_t* record) {
+  if (!writeAt(position_, record)) return false;
+  ++position_;
+  return true;
+}
+
+std::int64_t ArchiveFile::append(const std::uint8_t* record) {
+  if (!lockFile(fd_, F_WRLCK)) {
+    fail("lock");
+    return -1;
+  }
+  const std::int64_t index = count();
+  const bool ok = index >= 0 && writeAt(index, record);
+  // A full disk may have taken part of the record: cut the file back to whole records.
+  if (!ok && index >= 0 && ::ftruncate(fd_, static_cast<off_t>(index) * recordSize_) != 0)
+    error_ += "; the partial record stays (the next append overwrites it)";
+  lockFile(fd_, F_UNLCK);
+  if (!ok) return -1;
+  position_ = index + 1;
+  return index;
+}
+
+bool ArchiveFile::close() {
+  if (fd_ < 0) return true;
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) return fail("close");
+  return true;
+}
+
+namespace {
+
+void report(std::string* error, const ArchiveFile& file) {
+  if (error) *error = file.error();
+}
+
+}  // namespace
+
+std::int64_t countCards(const std::string& path, int recordSize, std::string* error) {
+  ArchiveFile file;
+  std::int64_t n = -1;
+  if (file.open(path, recordSize)) n = file.count();
+  if (n >= 0 && !file.close()) n = -1;
+  if (n < 0) report(error, file);
+  return n;
+}
+
+bool readCard(const std::string& path, std::int64_t index, Record& card, std::string* error) {
+  ArchiveFile file;
+  const bool ok = file.open(path, card.layout().size()) && file.seek(index) &&
+                  index < file.count() && file.read(card.data()) && file.close();
+  if (!ok) {
+    if (file.error().empty()) {
+      errno = EINVAL;
+      if (error) *error = "no card " + std::to_string(index + 1) + " in " + path;
+    } else {
+      report(error, file);
+    }
+  }
+  return ok;
+}
+
+bool updateCard(const std::string& path, std::int64_t index, const Record& card, std::string* error) {
+  ArchiveFile file;
+  const bool ok = file.open(path, card.layout().size()) && file.seek(index) &&
+                  file.write(card.data()) && file.close();
+  if (!ok) report(error, file);
+  return ok;
+}
+
+std::int64_t appendCard(const std::string& path, const Record& card, std::string* error) {
+  ArchiveFile file;
+  std::int64_t index = -1;
+  if (file.open(path, card.layout().size())) index = file.append(card.data());
+  if (index >= 0 && !file.close()) index = -1;
+  if (index < 0) report(error, file);
+  return index;
+}
+
+bool scanArchive(const std::string& path, int recordSize,
+                 const std::function<bool(const std::uint8_t*, std::int64_t)>& visit,
+                 std::string* error) {
+  ArchiveFile file;
+  const std::int64_t total = file.open(path, recordSize) ? file.count() : -1;
+  if (total < 0) {
+    report(error, file);
+    return false;
+  }
+  // About a megabyte at a time: few system calls, and the buffer stays in the cache.
+  const std::int64_t perBlock = std::max<std::int64_t>(1, (1 << 20) / recordSize);
+  std::vector<std::uint8_t> block(static_cast<std::size_t>(std::min(perBlock, std::max<std::int64_t>(total, 1)) * recordSize));
+  std::int64_t index = 0;
+  while (index < total) {
+    const std::int64_t got = file.readMany(block.data(), std::min(perBlock, total - index));
+    if (got < 0) {
+      report(error, file);
+      return false;
+    }
+    if (got == 0) break;  // cut short by another workstation meanwhile
+    for (std::int64_t k = 0; k < got; ++k)
+      if (!visit(block.data() + k * recordSize, index + k)) return file.close();
+    index += got;
+  }
+  if (!file.close()) {
+    report(error, file);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace carvetra

@@ -1,0 +1,77 @@
+#pragma once
+// An archive file: fixed-size records back to back, no header. Every action opens the
+// file, works and closes it; nothing is cached between actions.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "core/archive/record.h"
+
+namespace carvetra {
+
+class ArchiveFile {
+ public:
+  ArchiveFile() = default;
+  ~ArchiveFile();
+  ArchiveFile(const ArchiveFile&) = delete;
+  ArchiveFile& operator=(const ArchiveFile&) = delete;
+
+  // Opens for reading and writing at record 0, creating the file empty when it is
+  // missing. A file or folder without write permission is refused, as every action
+  // on an archive may end up writing.
+  bool open(const std::string& path, int recordSize);
+
+  // Number of whole records; a trailing partial record does not count. -1 on failure.
+  std::int64_t count();
+  std::int64_t position() const { return position_; }
+  bool seek(std::int64_t index);
+  bool atEnd();
+
+  // Reads the record at the position and advances by one.
+  bool read(std::uint8_t* record);
+  // Reads up to n records from the position in one go; returns how many whole records
+  // were read (fewer at the end of the file), or -1 on failure.
+  std::int64_t readMany(std::uint8_t* records, std::int64_t n);
+  // Overwrites (or, at the end, appends) the record at the position with one write,
+  // flushed to the disk before it reports success, and advances by one.
+  bool write(const std::uint8_t* record);
+  // Appends under an exclusive lock on the file, so that two workstations appending at
+  // the same moment each get a record of their own. Returns the index written, or -1.
+  std::int64_t append(const std::uint8_t* record);
+
+  bool close();
+  bool isOpen() const { return fd_ >= 0; }
+  const std::string& error() const { return error_; }
+
+ private:
+  bool fail(const std::string& what);
+  bool writeAt(std::int64_t index, const std::uint8_t* record);
+
+  int fd_ = -1;
+  int recordSize_ = 0;
+  std::int64_t position_ = 0;
+  std::string path_;
+  std::string error_;
+};
+
+// The one-action patterns of the program; each opens, works and closes.
+
+std::int64_t countCards(const std::string& path, int recordSize, std::string* error = nullptr);
+bool readCard(const std::string& path, std::int64_t index, Record& card, std::string* error = nullptr);
+bool updateCard(const std::string& path, std::int64_t index, const Record& card,
+                std::string* error = nullptr);
+// Returns the index of the new card, or -1.
+std::int64_t appendCard(const std::string& path, const Record& card, std::string* error = nullptr);
+
+// Reads every whole record from the start in large sequential blocks and hands each to
+// visit with its index; visit returns false to stop early. The file is created empty
+// when missing. Returns false when the file could not be opened or read.
+bool scanArchive(const std::string& path, int recordSize,
+                 const std::function<bool(const std::uint8_t* record, std::int64_t index)>& visit,
+                 std::string* error = nullptr);
+
+// True when the file (or, when it is missing, its folder) can be written. Write
+// permission bits are honoured even for the superuser, like a read-only attribute.
+bool canWrite(const std::string& path);
+
+}  // namespace carvetra

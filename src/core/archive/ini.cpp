@@ -1,0 +1,149 @@
+#include "core/archive/ini.h"
+
+#include <unistd.h>
+
+#include "core/archive/atomic_file.h"
+#include "core/archive/text.h"
+
+namespace carvetra {
+
+namespace {
+
+bool sameName(std::string_view a, std::string_view b) {
+  return asciiUpper(trimmed(a)) == asciiUpper(trimmed(b));
+}
+
+// The name of a section header line ("[Name]"), or nothing when the line is not one.
+bool sectionName(std::string_view line, std::string_view& name) {
+  const std::string_view t = trimmed(line);
+  if (t.empty() || t.front() != '[') return false;
+  const auto close = t.find(']');
+  name = t.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1);
+  return true;
+}
+
+bool keyOf(std::string_view line, std::string_view& key, std::string_view& value) {
+  const auto eq = line.find('=');
+  if (eq == std::string_view::npos) return false;
+  key = trimmed(line.substr(0, eq));
+  value = trimmed(line.substr(eq + 1));
+  return true;
+}
+
+}  // namespace
+
+bool IniFile::load(const std::string& path) {
+  std::string bytes;
+  if (readWholeFile(path, bytes)) {
+    parse(bytes);
+    return true;
+  }
+  parse({});
+  return ::access(path.c_str(), F_OK) != 0;
+}
+
+void IniFile::parse(std::string_view bytes) {
+  lines_.clear();
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    const auto nl = bytes.find('\n', start);
+    if (nl == std::string_view::npos) {
+      lines_.push_back({std::string(bytes.substr(start)), ""});
+      break;
+    }
+    std::size_t end = nl;
+    std::string eol = "\n";
+    if (end > start && bytes[end - 1] == '\r') {
+      --end;
+      eol = "\r\n";
+    }
+    lines_.push_back({std::string(bytes.substr(start, end - start)), eol});
+    start = nl + 1;
+  }
+}
+
+int IniFile::findSection(std::string_view section) const {
+  std::string_view name;
+  for (int i = 0; i < static_cast<int>(lines_.size()); ++i)
+    if (sectionName(lines_[i].text, name) && sameName(name, section)) return i;
+  return -1;
+}
+
+int IniFile::sectionEnd(int header) const {
+  std::string_view name;
+  int i = header + 1;
+  while (i < static_cast<int>(lines_.size()) && !sectionName(lines_[i].text, name)) ++i;
+  return i;
+}
+
+int IniFile::findKey(int header, std::string_view key) const {
+  std::string_view k, v;
+  const int end = sectionEnd(header);
+  for (int i = header + 1; i < end; ++i)
+    if (keyOf(lines_[i].text, k, v) && sameName(k, key)) return i;
+  return -1;
+}
+
+std::string IniFile::value(std::string_view section, std::string_view key) const {
+  const int header = findSection(section);
+  if (header < 0) return {};
+  const int line = findKey(header, key);
+  if (line < 0) return {};
+  std::string_view k, v;
+  keyOf(lines_[line].text, k, v);
+  return trim(fromCp1252(v));
+}
+
+void IniFile::setValue(std::string_view section, std::string_view key, std::string_view utf8Value) {
+  const std::string entry = toCp1252(key) + "=" + toCp1252(trimmed(utf8Value));
+  // A last line without its line end gets one before anything follows it.
+  auto endLastLine = [this] {
+    if (!lines_.empty() && lines_.back().eol.empty()) lines_.back().eol = "\r\n";
+  };
+  const int header = findSection(section);
+  if (header < 0) {
+    endLastLine();
+    lines_.push_back({"[" + toCp1252(section) + "]", "\r\n"});
+    lines_.push_back({entry, "\r\n"});
+    return;
+  }
+  const int line = findKey(header, key);
+  if (line >= 0) {
+    lines_[line].text = entry;
+    return;
+  }
+  // New keys go after the section's last non-blank line, before any blank separator.
+  int at = sectionEnd(header);
+  while (at > header + 1 && trimmed(lines_[at - 1].text).empty()) --at;
+  if (at == static_cast<int>(lines_.size())) endLastLine();
+  lines_.insert(lines_.begin() + at, Line{entry, "\r\n"});
+}
+
+std::string IniFile::bytes() const {
+  std::string out;
+  for (const auto& l : lines_) out += l.text + l.eol;
+  return out;
+}
+
+bool IniFile::save(const std::string& path, std::string* error) const {
+  return writeFileAtomically(path, bytes(), error);
+}
+
+std::string iniRead(const std::string& path, std::string_view section, std::string_view key) {
+  IniFile ini;
+  ini.load(path);
+  return ini.value(section, key);
+}
+
+bool iniWrite(const std::string& path, std::string_view section, std::string_view key,
+              std::string_view utf8Value, std::string* error) {
+  IniFile ini;
+  if (!ini.load(path)) {
+    if (error) *error = "cannot read " + path;
+    return false;
+  }
+  ini.setValue(section, key, utf8Value);
+  return ini.save(path, error);
+}
+
+}  // namespace carvetra

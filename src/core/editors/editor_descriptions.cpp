@@ -1,0 +1,229 @@
+#include "core/editors/editor_descriptions.h"
+
+#include <array>
+
+#include "core/archive/settings.h"
+
+namespace carvetra {
+
+namespace {
+
+using namespace std::string_view_literals;
+
+constexpr std::array kVeicoliSections = {
+    EditorSection{"panVeicolo", "Dati del veicolo", "Classe", "Parti"},
+    EditorSection{"panProprietario", "Dati del proprietario", "Proprietario", "DataScaPro"},
+    EditorSection{"panRecapiti", "Recapiti, dati bancari e note", "TelCasa", "Ricontatta"},
+};
+
+constexpr std::array kDelegheSections = {
+    EditorSection{"panFirma", "Firma della delega", "Luogo", "Data"},
+    EditorSection{"panVeicolo", "Veicolo da demolire", "Classe", "Parti"},
+    EditorSection{"panDelegato", "Soggetto delegato alla demolizione", "Consegnatario", "DataScaCon"},
+    EditorSection{"panProprietario", "Proprietario del mezzo", "Proprietario", "DataScaPro"},
+    EditorSection{"panCentro", "Centro di Raccolta", "Impresa", "Firmata"},
+};
+
+constexpr std::array kCertificatiSections = {
+    EditorSection{"panCertificato", "Certificato", "NumCert", "Ora"},
+    EditorSection{"panVeicolo", "Veicolo da demolire", "Classe", "Parti"},
+    EditorSection{"panConsegnatario", "Soggetto consegnatario del mezzo", "Consegnatario", "DataScaCon"},
+    EditorSection{"panProprietario", "Proprietario del mezzo", "Proprietario", "DataScaPro"},
+    EditorSection{"panImpresa", "Impresa e presa in carico", "Impresa", "Cancellato"},
+};
+
+constexpr std::array kVeicoliRequired = {
+    RequiredField{"Marca", "Attenzione: per salvare la scheda è necessario indicare la marca del veicolo rottamato."},
+    RequiredField{"Modello",
+                  "Attenzione: per salvare la scheda è necessario indicare il modello del veicolo rottamato."},
+    RequiredField{"Targa", "Attenzione: per salvare la scheda è necessario indicare la targa del veicolo rottamato."},
+    RequiredField{"Proprietario", "Attenzione: per salvare la scheda è necessario indicare il nome del proprietario "
+                                  "del veicolo rottamato."},
+};
+
+constexpr std::array kDelegheRequired = {
+    RequiredField{"Luogo", "Attenzione: per salvare la delega è necessario indicare il luogo della firma."},
+    RequiredField{"Data", "Attenzione: per salvare la delega è necessario indicare la data delle firma."},
+    RequiredField{"Classe",
+                  "Attenzione: per salvare la delega è necessario indicare la classe del veicolo da demolire."},
+    RequiredField{"Marca", "Attenzione: per salvare la delega è necessario indicare la marca del veicolo da demolire."},
+    RequiredField{"Modello",
+                  "Attenzione: per salvare la delega è necessario indicare il modello del veicolo da demolire."},
+    RequiredField{"Targa", "Attenzione: per salvare la delega è necessario indicare la targa del veicolo da demolire."},
+    RequiredField{"Telaio", "Attenzione: per salvare la delega è necessario indicare il numero di telaio del veicolo "
+                            "da demolire."},
+    RequiredField{"Consegnatario", "Attenzione: per salvare la delega è necessario indicare il nome del soggetto "
+                                   "delegato alla demolizione."},
+};
+
+#define CERT_REQUIRED(field, what) \
+  RequiredField { field, "Attenzione: per salvare il Certificato di Rottamazione è necessario indicare " what "." }
+constexpr std::array kCertificatiRequired = {
+    CERT_REQUIRED("NumCert", "il numero progressivo del documento"),
+    CERT_REQUIRED("Data", "la data di rilascio del documento"),
+    CERT_REQUIRED("Ora", "l'ora di rilascio del documento"),
+    CERT_REQUIRED("Classe", "la classe del veicolo da demolire"),
+    CERT_REQUIRED("Marca", "la marca del veicolo da demolire"),
+    CERT_REQUIRED("Modello", "il modello del veicolo da demolire"),
+    CERT_REQUIRED("Targa", "la targa del veicolo da demolire"),
+    CERT_REQUIRED("Telaio", "il numero di telaio del veicolo da demolire"),
+    CERT_REQUIRED("Consegnatario", "il nome del soggetto consegnatario del mezzo"),
+    CERT_REQUIRED("DataPresa", "la data di presa in carico del mezzo"),
+    CERT_REQUIRED("OraPresa", "l'ora di presa in carico del mezzo"),
+};
+#undef CERT_REQUIRED
+
+constexpr std::array kVeicoliBar = {"cmdNuovo"sv,    "cmdSalva"sv,     "cmdTrova"sv,  "cmdRicontatta"sv,
+                                    "cmdFile"sv,     "cmdStampa"sv,    "cmdPrimo"sv,  "cmdIndietro"sv,
+                                    "lblPosizione"sv, "cmdAvanti"sv,   "cmdUltimo"sv, "cmdEsporta"sv,
+                                    "cmdGuida"sv,    "cmdEsci"sv};
+constexpr std::array kDelegheBar = {"cmdNuovo"sv,    "cmdSalva"sv,     "cmdTrova"sv,    "cmdFile"sv,
+                                    "cmdImporta"sv,  "cmdNonFirmate"sv, "cmdAnteprima"sv, "cmdStampa"sv,
+                                    "cmdPrimo"sv,    "cmdIndietro"sv,  "lblPosizione"sv, "cmdAvanti"sv,
+                                    "cmdUltimo"sv,   "cmdEsporta"sv,   "cmdGuida"sv,    "cmdEsci"sv};
+constexpr std::array kCertificatiBar = {"cmdNuovo"sv,   "cmdSalva"sv,    "cmdTrova"sv,         "cmdFile"sv,
+                                        "cmdImporta"sv, "cmdNonConsegnati"sv, "cmdAnteprima"sv, "cmdStampa"sv,
+                                        "cmdPrimo"sv,   "cmdIndietro"sv, "lblPosizione"sv,     "cmdAvanti"sv,
+                                        "cmdUltimo"sv,  "cmdEsporta"sv,  "cmdNumerazione"sv,   "cmdGuida"sv,
+                                        "cmdEsci"sv};
+
+constexpr std::array kVeicoliHints = {
+    Hint{"cmdNuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
+    Hint{"cmdSalva", "Salva la scheda corrente in archivio."},
+    Hint{"cmdTrova", "Trova una scheda in archivio."},
+    Hint{"cmdRicontatta", "Visualizza il riepilogo dei proprietari dei veicoli da ricontattare."},
+    Hint{"cmdFile", "Allega file alla scheda corrente."},
+    Hint{"cmdStampa", "Stampa la scheda corrente."},
+    Hint{"cmdPrimo", "Visualizza la prima scheda in archivio."},
+    Hint{"cmdIndietro", "Visualizza la scheda precedente in archivio."},
+    Hint{"cmdAvanti", "Visualizza la scheda successiva in archivio."},
+    Hint{"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
+    Hint{"cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel."},
+    Hint{"cmdGuida", "Visualizza la guida in linea."},
+    Hint{"cmdEsci", "Esci dalla schermata di lavoro corrente."},
+    Hint{"btnCodFiscPro", "Controlla il codice fiscale."},
+    Hint{"btnEmail", "Invia una e-mail all'indirizzo indicato."},
+    Hint{"btnIban", "Controlla l'IBAN."},
+    Hint{"btnCarta", "Controlla il numero di carta di credito."},
+    Hint{"chkRicontatta",
+         "Spunta questa casella per annotare che il proprietario del mezzo deve essere ricontattato."},
+};
+
+constexpr std::array kDelegheHints = {
+    Hint{"cmdNuovo", "Prepara la schermata per la registrazione di una nuova delega."},
+    Hint{"cmdSalva", "Salva la delega corrente in archivio."},
+    Hint{"cmdTrova", "Trova una delega in archivio."},
+    Hint{"cmdFile", "Allega file alla delega corrente."},
+    Hint{"cmdImporta", "Importa i dati dall'archivio dei veicoli e proprietari."},
+    Hint{"cmdNonFirmate", "Visualizza il riepilogo delle deleghe non ancora stampate e firmate."},
+    Hint{"cmdAnteprima", "Visualizza l'anteprima di stampa della delega corrente."},
+    Hint{"cmdStampa", "Stampa la delega corrente."},
+    Hint{"cmdPrimo", "Visualizza la prima delega in archivio."},
+    Hint{"cmdIndietro", "Visualizza la delega precedente in archivio."},
+    Hint{"cmdAvanti", "Visualizza la delega successiva in archivio."},
+    Hint{"cmdUltimo", "Visualizza l'ultima delega in archivio."},
+    Hint{"cmdEsporta", "Esporta le deleghe in archivio in un file di Microsoft Excel."},
+    Hint{"cmdGuida", "Visualizza la guida in linea."},
+    Hint{"cmdEsci", "Esci dalla schermata di lavoro corrente."},
+    Hint{"btnCancellaCon", "Cancella i dati relativi al soggetto delegato alla demolizione."},
+    Hint{"btnCodFiscCon", "Controlla il codice fiscale."},
+    Hint{"btnCodFiscPro", "Controlla il codice fiscale."},
+    Hint{"txtData", kCalendarHint},
+    Hint{"chkFirmata", "Spunta questa casella per indicare che la delega è stata stampata su carta e firmata."},
+};
+
+constexpr std::array kCertificatiHints = {
+    Hint{"cmdNuovo", "Prepara la schermata per la registrazione di un nuovo Certificato di Rottamazione."},
+    Hint{"cmdSalva", "Salva il Certificato di Rottamazione corrente in archivio."},
+    Hint{"cmdTrova", "Trova un Certificato di Rottamazione in archivio."},
+    Hint{"cmdFile", "Allega file al Certificato di Rottamazione corrente."},
+    Hint{"cmdImporta", "Importa i dati dall'archivio delle deleghe per demolizioni."},
+    Hint{"cmdNonConsegnati", "Visualizza il riepilogo dei veicoli non ancora cancellati dal PRA."},
+    Hint{"cmdAnteprima", "Visualizza l'anteprima di stampa del Certificato di Rottamazione corrente."},
+    Hint{"cmdStampa", "Stampa il Certificato di Rottamazione corrente."},
+    Hint{"cmdPrimo", "Visualizza il primo Certificato di Rottamazione in archivio."},
+    Hint{"cmdIndietro", "Visualizza il Certificato di Rottamazione precedente in archivio."},
+    Hint{"cmdAvanti", "Visualizza il Certificato di Rottamazione successivo in archivio."},
+    Hint{"cmdUltimo", "Visualizza l'ultimo Certificato di Rottamazione in archivio."},
+    Hint{"cmdEsporta", "Esporta i Certificati di Rottamazione in archivio in un file di Microsoft Excel."},
+    Hint{"cmdNumerazione", "Imposta il numero iniziale per la numerazione dei Certificati di Rottamazione."},
+    Hint{"cmdGuida", "Visualizza la guida in linea."},
+    Hint{"cmdEsci", "Esci dalla schermata di lavoro corrente."},
+    Hint{"btnCancellaCon", "Cancella i dati relativi al soggetto consegnatario del mezzo."},
+    Hint{"btnCodFiscCon", "Controlla il codice fiscale."},
+    Hint{"btnCodFiscPro", "Controlla il codice fiscale."},
+    Hint{"txtData", kCalendarHint},
+    Hint{"txtDataPresa", kCalendarHint},
+    Hint{"chkCancellato", "Spunta questa casella per indicare che la richiesta di cancellazione del veicolo dal PRA "
+                          "è stata presentata."},
+};
+
+constexpr std::array kVeicoliSide = {SideButton{"btnCodFiscPro", "CodFiscPro"}, SideButton{"btnEmail", "Email"},
+                                     SideButton{"btnIban", "Iban"}, SideButton{"btnCarta", "Carta"}};
+constexpr std::array kPersoneSide = {SideButton{"btnCancellaCon", "Consegnatario"},
+                                     SideButton{"btnCodFiscCon", "CodFiscCon"},
+                                     SideButton{"btnCodFiscPro", "CodFiscPro"}};
+
+constexpr std::array kDelegheCalendar = {CalendarField{"Data", "deleghe_data"}};
+constexpr std::array kCertificatiCalendar = {CalendarField{"Data", "certificati_data"},
+                                             CalendarField{"DataPresa", "certificati_datapresa"}};
+
+}  // namespace
+
+const EditorDescription kVeicoliEditor{
+    &veicoloLayout,
+    "veicoli",
+    "Ricontatta",
+    kVeicoliSections,
+    kVeicoliRequired,
+    "Le modifiche apportate alla scheda corrente sono state salvate in archivio.",
+    "La scheda corrente è stata inserita in archivio.",
+    "Pronto per archiviare una nuova scheda...",
+    kVeicoliBar,
+    kVeicoliHints,
+    kVeicoliSide,
+    {},
+};
+
+const EditorDescription kDelegheEditor{
+    &delegaLayout,
+    "deleghe",
+    "Firmata",
+    kDelegheSections,
+    kDelegheRequired,
+    "Le modifiche apportate alla delega corrente sono state salvate in archivio.",
+    "La delega corrente è stata inserita in archivio.",
+    "Pronto per archiviare una nuova delega",
+    kDelegheBar,
+    kDelegheHints,
+    kPersoneSide,
+    kDelegheCalendar,
+};
+
+const EditorDescription kCertificatiEditor{
+    &certificatoLayout,
+    "certificati",
+    "Cancellato",
+    kCertificatiSections,
+    kCertificatiRequired,
+    "Le modifiche apportate al Certificato di Rottamazione corrente sono state salvate in archivio.",
+    "Il Certificato di Rottamazione corrente è stato inserito in archivio.",
+    "Pronto per archiviare un nuovo Certificato di Rottamazione...",
+    kCertificatiBar,
+    kCertificatiHints,
+    kPersoneSide,
+    kCertificatiCalendar,
+};
+
+bool isCentredField(std::string_view name) {
+  return name == "Imm" || name == "NumCert" || name == "Ora" || name == "OraPresa" || name.starts_with("Data") ||
+         name.starts_with("Cap") || name.starts_with("Prov");
+}
+
+bool isKeptField(std::string_view name) {
+  for (const auto& key : kDefaultKeys)
+    if (key.field == name) return true;
+  return false;
+}
+
+}  // namespace carvetra

@@ -1,0 +1,34 @@
+#include "gui/app/application.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include "core/app/maker.h"
+#include "gui/app/startup.h"
+
+namespace carvetra {
+
+void installItalian(QApplication& app) {
+  QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+  // Qt's own dialogs, buttons and calendar speak Italian too.
+  auto* translator = new QTranslator(&app);
+  if (translator->load(QLocale(QLocale::Italian, QLocale::Italy), "qtbase", "_",
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    app.installTranslator(translator);
+}
+
+int runApplication(int argc, char** argv) {
+  QApplication app(argc, argv);
+  app.setApplicationName(QString::fromUtf8(kProductName));
+  // The program ends through the launcher or the login window, never because every
+  // window happens to be hidden for a moment.
+  app.setQuitOnLastWindowClosed(false);
+  installItalian(app);
+  auto windows = createWindows();
+  windows.front()->show();
+  return app.exec();
+}
+
+}  // namespace carvetra

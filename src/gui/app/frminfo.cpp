@@ -1,0 +1,68 @@
+#include "gui/app/frminfo.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/app/maker.h"
+#include "gui/ui/dialog_parts.h"
+#include "gui/ui/pictures.h"
+#include "gui/ui/platform.h"
+
+namespace carvetra {
+
+namespace {
+
+// The subject and body go into the link as they are: the e-mail program reads them so.
+QString mailLink() {
+  return QStringLiteral("\"mailto:%1?subject=Software %2&body=%3\"")
+      .arg(QString::fromUtf8(kMakerEmail), QString::fromUtf8(kProductName),
+           QStringLiteral("Salve, desidererei avere le seguenti informazioni sul software in oggetto:"));
+}
+
+}  // namespace
+
+TfrmInfo::TfrmInfo(QWidget* parent) : QDialog(parent) {
+  setObjectName("frmInfo");
+  setWindowTitle(QStringLiteral(" Informazioni su Carvetra"));
+  useDialogFrame(this);
+
+  auto* heading = new QLabel(this);
+  heading->setObjectName("imgIntestazione");
+  heading->setPixmap(headingPicture(440, 60));
+  heading->setAlignment(Qt::AlignCenter);
+  auto* logo = new QLabel(this);
+  logo->setObjectName("imgLogo");
+  logo->setPixmap(logoPicture(300, 70));
+  logo->setAlignment(Qt::AlignCenter);
+  auto* imgEmail = new QLabel(this);
+  imgEmail->setObjectName("imgEmail");
+  imgEmail->setPixmap(linkIcon(LinkIcon::Email, 32));
+  QLabel* lnkWeb = linkLabel("lnkWeb", QString::fromUtf8(kMakerEmail), this);
+  makeLink(lnkWeb, imgEmail, [] { openWithShell(mailLink()); });
+  auto* btnChiudi = new QPushButton(QStringLiteral("Chiudi"), this);
+  btnChiudi->setObjectName("btnChiudi");
+  connect(btnChiudi, &QPushButton::clicked, this, &QDialog::accept);
+
+  auto* link = new QHBoxLayout;
+  link->addStretch();
+  link->addWidget(imgEmail);
+  link->addWidget(lnkWeb);
+  link->addStretch();
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(20, 16, 20, 16);
+  layout->setSpacing(14);
+  layout->addWidget(heading);
+  layout->addWidget(logo);
+  layout->addLayout(link);
+  layout->addWidget(btnChiudi, 0, Qt::AlignHCenter);
+  setFixedSize(480, 320);
+}
+
+void TfrmInfo::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  centreOnScreen(this);
+}
+
+}  // namespace carvetra

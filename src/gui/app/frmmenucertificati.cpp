@@ -1,0 +1,125 @@
+#include "gui/app/frmmenucertificati.h"
+
+#include <QCloseEvent>
+#include <QDate>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/archive/record.h"
+#include "gui/app/frmavvio.h"
+#include "gui/editors/frmcertificati.h"
+#include "gui/help/frmguida.h"
+#include "gui/ui/pictures.h"
+#include "gui/ui/platform.h"
+#include "gui/ui/windows.h"
+
+namespace carvetra {
+
+TfrmMenuCertificati::TfrmMenuCertificati(QWidget* parent) : FullScreenWindow(QColor(0x42, 0x7A, 0xA8), parent) {
+  setObjectName(kObjectName);
+  setWindowTitle(QStringLiteral(" Carvetra - Certificati di Rottamazione"));
+  QWidget* p = panel();
+
+  auto* logo = new QLabel(p);
+  logo->setObjectName("imgLogo");
+  logo->setPixmap(logoPicture(420, 90));
+  logo->move(288, 30);
+  auto* tile = new QLabel(p);
+  tile->setObjectName("imgCertificati");
+  tile->setPixmap(applicationTile(Application::Certificati));
+  tile->move(120, 190);
+
+  QFont titleFont("Verdana");
+  titleFont.setPixelSize(22);
+  titleFont.setBold(true);
+  auto* title = new QLabel(QStringLiteral("Archivio Certificati di Rottamazione:"), p);
+  title->setObjectName("lblTitolo");
+  title->setFont(titleFont);
+  title->setGeometry(450, 200, 500, 32);
+
+  QFont bold("Verdana");
+  bold.setPointSize(14);
+  bold.setBold(true);
+  auto* caption = new QLabel(QStringLiteral("Anno:"), p);
+  caption->setObjectName("lblAnno");
+  caption->setFont(bold);
+  caption->setGeometry(450, 260, 80, 36);
+  txtAnnoPreventivi_ = new QLineEdit(p);
+  txtAnnoPreventivi_->setObjectName("txtAnnoPreventivi");
+  txtAnnoPreventivi_->setFont(bold);
+  txtAnnoPreventivi_->setMaxLength(4);
+  txtAnnoPreventivi_->setAlignment(Qt::AlignCenter);
+  txtAnnoPreventivi_->setGeometry(540, 258, 110, 40);
+  btnApriPreventivi_ = new QPushButton(QStringLiteral("Apri"), p);
+  btnApriPreventivi_->setObjectName("btnApriPreventivi");
+  btnApriPreventivi_->setGeometry(670, 258, 110, 40);
+
+  auto* sentence = new QLabel(QString::fromUtf8("In questo ambiente è possibile emettere e archiviare i Certificati "
+                                                "di Rottamazione da rilasciare ai propri clienti."),
+                              p);
+  sentence->setObjectName("lblDescrizione");
+  sentence->setWordWrap(true);
+  QFont plain("Verdana");
+  plain.setPixelSize(15);
+  sentence->setFont(plain);
+  sentence->setGeometry(450, 330, 480, 80);
+
+  auto* imgGuida = new ImageButton("imgGuida", roundIcon(Icon::Guida, 48), p);
+  auto* imgEsci = new ImageButton("imgEsci", roundIcon(Icon::Esci, 48), p);
+  imgGuida->move(20, 20);
+  imgEsci->move(927, 20);
+  lblMemory_ = hiddenLabel("lblMemory", QStringLiteral("avvio"), p);
+
+  txtAnnoPreventivi_->installEventFilter(this);
+  connect(btnApriPreventivi_, &QPushButton::clicked, this, &TfrmMenuCertificati::btnApriPreventiviClick);
+  connect(imgEsci, &QToolButton::clicked, this, &QWidget::close);
+  connect(imgGuida, &QToolButton::clicked, this,
+          [this] { runModal<TfrmGuida>(this, [](TfrmGuida& g) { g.showTopic(GuideTopic::Certificati); }); });
+}
+
+void TfrmMenuCertificati::showEvent(QShowEvent* event) {
+  FullScreenWindow::showEvent(event);
+  txtAnnoPreventivi_->setText(QDate::currentDate().toString("yyyy"));
+  lblMemory_->setText(QStringLiteral("avvio"));
+  txtAnnoPreventivi_->setFocus();
+}
+
+bool TfrmMenuCertificati::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != txtAnnoPreventivi_ || event->type() != QEvent::KeyPress)
+    return FullScreenWindow::eventFilter(watched, event);
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+    btnApriPreventivi_->setFocus();
+    return true;
+  }
+  return rejectedByDigitFilter(*key);
+}
+
+void TfrmMenuCertificati::btnApriPreventiviClick() {
+  const QString year = txtAnnoPreventivi_->text();
+  if (year.size() != 4) {
+    showMessage(this, MsgKind::Warning, QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
+    txtAnnoPreventivi_->setFocus();
+    return;
+  }
+  const QString trimmedYear = trimmedText(year);
+  auto* editor = findWindow<TfrmCertificati>();
+  editor->setArchivePath(dataFolder() + trimmedYear + qstr(kCertificatiExtension));
+  editor->setWindowTitle(QStringLiteral(" Carvetra - Certificati di Rottamazione anno ") + trimmedYear);
+  lblMemory_->setText(QStringLiteral("certificati"));
+  close();
+}
+
+void TfrmMenuCertificati::closeEvent(QCloseEvent* event) {
+  FullScreenWindow::closeEvent(event);
+  const QString mode = lblMemory_->text();
+  if (mode == QStringLiteral("avvio")) {
+    bringUp(findWindow<TfrmAvvio>());
+  } else if (mode == QStringLiteral("certificati")) {
+    bringUp(findWindow<TfrmCertificati>());
+  }
+}
+
+}  // namespace carvetra

@@ -1,0 +1,54 @@
+#pragma once
+// The frame the four check windows share: a logo, a line of instructions, one field in
+// a large fixed-pitch font with "Controlla" beside it and "Chiudi" below. What differs
+// is data: names, texts, the field's limit, which keys it takes, how typing is tidied
+// and which check judges it.
+#include <QDialog>
+#include <string_view>
+
+#include "core/checkers/check_result.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace carvetra {
+
+class CheckerWindow : public QDialog {
+  Q_OBJECT
+ public:
+  // Puts the caller's text into the field as it is, even when it is longer than the
+  // field's limit, so that the check sees what the caller shows; it is tidied only
+  // once the user types.
+  void setFieldText(const QString& text);
+  QLineEdit* field() const { return field_; }
+
+ protected:
+  enum class Keys { Any, DigitsOnly };
+  enum class Tidy { Never, OnTyping, OnTypingAndKeyRelease };
+  struct Design {
+    const char* formName;
+    const char* caption;  // UTF-8
+    const char* prompt;   // UTF-8
+    const char* fieldName;
+    int maxLength;
+    Keys keys;
+    Tidy tidy;
+    CheckResult (*check)(std::string_view fieldText);
+  };
+  CheckerWindow(const Design& design, QWidget* parent);
+
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void btnControllaClick();
+  void tidyField();
+  void fitLimit();
+  bool keyPress(const QKeyEvent& key);
+
+  Design design_;
+  QLineEdit* field_;
+  QPushButton* btnControlla_;
+};
+
+}  // namespace carvetra

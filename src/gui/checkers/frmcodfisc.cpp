@@ -1,0 +1,25 @@
+#include "gui/checkers/frmcodfisc.h"
+
+#include "core/checkers/codice_fiscale.h"
+#include "gui/checkers/frmpartitaiva.h"
+#include "gui/ui/widgets.h"
+#include "gui/ui/windows.h"
+
+namespace carvetra {
+
+TfrmCodFisc::TfrmCodFisc(QWidget* parent)
+    : CheckerWindow({"frmCodFisc", " Controllo codice fiscale",
+                     "Immettere il codice fiscale e premere il pulsante di controllo.", "txtCodFisc", 16,
+                     Keys::Any, Tidy::OnTypingAndKeyRelease, &checkCodiceFiscale},
+                    parent) {}
+
+void TfrmCodFisc::openCheck(QWidget* owner, const QString& fieldText) {
+  const QString value = trimmedText(fieldText);
+  if (holdsPartitaIva(value.toStdString())) {
+    TfrmPartitaIva::openCheck(owner, value);
+    return;
+  }
+  runModal<TfrmCodFisc>(owner, [&](TfrmCodFisc& window) { window.setFieldText(value); });
+}
+
+}  // namespace carvetra

@@ -1,0 +1,509 @@
+#include "gui/editors/editor_window.h"
+
+#include <QCheckBox>
+#include <algorithm>
+#include <QCloseEvent>
+#include <QDate>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/archive/archive_file.h"
+#include "core/archive/ini.h"
+#include "core/archive/settings.h"
+#include "gui/checkers/frmcodfisc.h"
+#include "gui/editors/bar_pictures.h"
+#include "gui/editors/frmallegacartella.h"
+#include "gui/editors/frmcalendario.h"
+#include "gui/help/frmguida.h"
+#include "gui/ui/platform.h"
+#include "gui/ui/windows.h"
+
+namespace carvetra {
+
+namespace {
+
+// One style sheet for the whole card: the sections, and the fields alice blue with a
+// sky-blue border, yellow while focused. Set once, it costs far less than per control.
+const char* kCardStyle =
+    "#panMain { background-color: #D6E0EA; }"
+    "QFrame[sezione=\"true\"] { background-color: white; border-radius: 6px; }"
+    "QLineEdit { background-color: #F0F8FF; border: 1px solid #87CEEB; padding: 1px 3px; }"
+    "QLineEdit:focus { background-color: #FFFF00; }";
+
+// Width of a field in twelfths of a half-width section, from its capacity.
+int spanOf(const FieldDef& def) {
+  if (def.kind == FieldKind::Flag) return 4;
+  if (def.capacity <= 5) return 1;
+  if (def.capacity <= 10) return 2;
+  if (def.capacity <= 30) return 3;
+  if (def.capacity <= 50) return 4;
+  if (def.capacity <= 120) return 8;
+  return 12;
+}
+
+bool isFullWidth(const EditorSection& s, const EditorDescription& d) {
+  return &s == &d.sections.back();
+}
+
+QString asciiUpper(const QString& text) {
+  QString out = text;
+  for (QChar& c : out)
+    if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - 'a' + 'A');
+  return out;
+}
+
+}  // namespace
+
+EditorWindow::EditorWindow(const EditorDescription& description, QWidget* parent)
+    : FullScreenWindow(QColor(0xB0, 0xC4, 0xDE), parent), description_(description) {
+  panel()->setStyleSheet(kCardStyle);
+  panel()->setAttribute(Qt::WA_StyledBackground);
+  buildBar();
+  buildSections();
+  panInfo_ = new QLabel(qstr(description.readyText), panel());
+  panInfo_->setObjectName("panInfo");
+  QFont info("Verdana");
+  info.setPixelSize(12);
+  panInfo_->setFont(info);
+  panInfo_->setGeometry(10, 668, 760, 20);
+  for (const char* name : {"lblFile01", "lblFile02", "lblFile03", "lblDesc01", "lblDesc02", "lblDesc03"})
+    attachments_.push_back(hiddenLabel(name, QString(), panel()));
+  // Moving over the background empties the hint line.
+  panel()->setMouseTracking(true);
+  panel()->installEventFilter(this);
+}
+
+void EditorWindow::buildBar() {
+  int x = 8;
+  for (std::string_view name : description_.bar) {
+    const QString control = qstr(name);
+    if (control == "lblPosizione") {
+      lblPosizione_ = new QLabel(panel());
+      lblPosizione_->setObjectName("lblPosizione");
+      lblPosizione_->setAlignment(Qt::AlignCenter);
+      QFont bold("Verdana");
+      bold.setPixelSize(14);
+      bold.setBold(true);
+      lblPosizione_->setFont(bold);
+      lblPosizione_->setGeometry(x, 14, 56, 28);
+      x += 60;
+      continue;
+    }
+    auto* button = new ImageButton(control, editorButtonPicture(control), panel());
+    const bool navigation = control == "cmdPrimo" || control == "cmdIndietro" || control == "cmdAvanti" ||
+                            control == "cmdUltimo" || control == "cmdGuida" || control == "cmdEsci";
+    button->move(x, navigation ? 8 : 4);
+    x += button->width() + 4;
+    button->installEventFilter(this);
+    connect(button, &QToolButton::clicked, this, [this, control] {
+      if (control == "cmdNuovo") newCard();
+      else if (control == "cmdSalva") save();
+      else if (control == "cmdPrimo") move(Move::First);
+      else if (control == "cmdIndietro") move(Move::Previous);
+      else if (control == "cmdAvanti") move(Move::Next);
+      else if (control == "cmdUltimo") move(Move::Last);
+      else if (control == "cmdEsci") close();
+      else if (control == "cmdFile") openAttachments();
+      else openWindow(control);
+    });
+  }
+  for (const auto& hint : description_.hints)
+    if (QObject* control = panel()->findChild<QObject*>(qstr(hint.control))) hints_.insert(control, qstr(hint.text));
+}
+
+void EditorWindow::buildSections() {
+  auto* area = new QWidget(panel());
+  area->setObjectName("panSchede");
+  area->setGeometry(8, 60, 979, 602);
+  auto* grid = new QGridLayout(area);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setSpacing(6);
+  auto* left = new QVBoxLayout;
+  auto* right = new QVBoxLayout;
+  left->setSpacing(6);
+  right->setSpacing(6);
+  grid->addLayout(left, 0, 0);
+  grid->addLayout(right, 0, 1);
+  grid->setColumnStretch(0, 1);
+  grid->setColumnStretch(1, 1);
+
+  const RecordLayout& rec = layout();
+  const int count = static_cast<int>(description_.sections.size());
+  for (int s = 0; s < count; ++s) {
+    const EditorSection& section = description_.sections[s];
+    auto* frame = new QFrame(area);
+    frame->setObjectName(qstr(section.name));
+    frame->setProperty("sezione", true);
+    frame->setMouseTracking(true);
+    frame->installEventFilter(this);
+    auto* box = new QVBoxLayout(frame);
+    box->setContentsMargins(8, 4, 8, 6);
+    box->setSpacing(2);
+    auto* title = new QLabel(qstr(section.title), frame);
+    QFont titleFont("Verdana");
+    titleFont.setPixelSize(13);
+    titleFont.setBold(true);
+    title->setFont(titleFont);
+    QPalette ink = title->palette();
+    ink.setColor(QPalette::WindowText, QColor(0x1F, 0x3A, 0x5F));
+    title->setPalette(ink);
+    box->addWidget(title);
+    auto* fields = new QGridLayout;
+    fields->setHorizontalSpacing(6);
+    fields->setVerticalSpacing(2);
+    const bool full = isFullWidth(section, description_);
+    const int units = full ? 24 : 12;
+    for (int c = 0; c < units; ++c) fields->setColumnStretch(c, 1);
+    int row = 0, col = 0;
+    for (int f = rec.indexOf(section.first); f <= rec.indexOf(section.last); ++f) {
+      const int span = spanOf(rec.field(f));
+      if (col + span > units) {
+        ++row;
+        col = 0;
+      }
+      fields->addWidget(buildField(f, frame), row, col, 1, span);
+      col += span;
+    }
+    box->addLayout(fields);
+    box->addStretch();
+    // The last section spans the width; the others fill the two columns in turn.
+    if (full) grid->addWidget(frame, 1, 0, 1, 2);
+    else (s % 2 == 0 ? left : right)->addWidget(frame);
+  }
+  left->addStretch();
+  right->addStretch();
+  grid->setRowStretch(2, 1);
+  setTabOrder(textFields_.front(), textFields_.front());
+  QWidget* previous = nullptr;
+  for (int f = 0; f < rec.fieldCount(); ++f) {
+    QWidget* w = rec.field(f).kind == FieldKind::Text ? static_cast<QWidget*>(field(rec.field(f).name))
+                 : rec.field(f).kind == FieldKind::Flag ? static_cast<QWidget*>(flag_)
+                                                        : nullptr;
+    if (!w) continue;
+    if (previous) setTabOrder(previous, w);
+    previous = w;
+  }
+}
+
+QWidget* EditorWindow::buildField(int index, QWidget* section) {
+  const FieldDef& def = layout().field(index);
+  const QString name = qstr(def.name);
+  if (def.kind == FieldKind::Flag) {
+    flag_ = new QCheckBox(qstr(def.caption), section);
+    flag_->setObjectName("chk" + name);
+    QFont f("Verdana");
+    f.setPixelSize(12);
+    f.setBold(true);
+    flag_->setFont(f);
+    flag_->setCursor(Qt::PointingHandCursor);
+    flag_->installEventFilter(this);
+    for (const auto& hint : description_.hints)
+      if (qstr(hint.control) == flag_->objectName()) hints_.insert(flag_, qstr(hint.text));
+    return flag_;
+  }
+
+  auto* cell = new QWidget(section);
+  auto* v = new QVBoxLayout(cell);
+  v->setContentsMargins(0, 0, 0, 0);
+  v->setSpacing(1);
+  auto* caption = new QLabel(qstr(def.caption), cell);
+  caption->setObjectName("titCampo" + name);
+  QFont captionFont("Verdana");
+  captionFont.setPixelSize(11);
+  caption->setFont(captionFont);
+  v->addWidget(caption);
+
+  auto* edit = new QLineEdit(cell);
+  edit->setObjectName("txt" + name);
+  wireField(edit, def);
+  auto* line = new QHBoxLayout;
+  line->setSpacing(2);
+  line->addWidget(edit, 1);
+  for (const auto& side : description_.sideButtons) {
+    if (side.field != def.name) continue;
+    const QString control = qstr(side.control);
+    auto* button = new ImageButton(control, editorButtonPicture(control), cell);
+    button->installEventFilter(this);
+    for (const auto& hint : description_.hints)
+      if (qstr(hint.control) == control) hints_.insert(button, qstr(hint.text));
+    connect(button, &QToolButton::clicked, this, [this, control] { openWindow(control); });
+    line->addWidget(button);
+  }
+  v->addLayout(line);
+  return cell;
+}
+
+void EditorWindow::wireField(QLineEdit* edit, const FieldDef& def) {
+  QFont font("Verdana");
+  font.setPixelSize(12);
+  font.setBold(true);
+  edit->setFont(font);
+  edit->setMaxLength(def.capacity);
+  edit->setAlignment(isCentredField(def.name) ? Qt::AlignCenter : Qt::AlignLeft);
+  edit->installEventFilter(this);
+  textFields_.push_back(edit);
+  for (const auto& cal : description_.calendarFields) {
+    if (cal.field != def.name) continue;
+    edit->setReadOnly(true);
+    calendarModes_.insert(edit, qstr(cal.mode));
+  }
+  for (const auto& hint : description_.hints)
+    if (qstr(hint.control) == edit->objectName()) hints_.insert(edit, qstr(hint.text));
+  if (def.name == "Carta") cardField_ = edit;
+  const Transform transform = def.transform;
+  // Only what the user types is transformed: a stored card is shown as it was stored.
+  if (transform != Transform::None)
+    connect(edit, &QLineEdit::textEdited, this, [this, edit, transform] { applyTransform(edit, transform); });
+}
+
+void EditorWindow::applyTransform(QLineEdit* edit, Transform transform) {
+  const QString text = edit->text();
+  QString result = trimmedText(text);
+  if (transform == Transform::TrimUpper) result = asciiUpper(result);
+  if (result == text) return;
+  qsizetype lead = 0;
+  while (lead < text.size() && text[lead].unicode() <= 32) ++lead;
+  const int cursor = static_cast<int>(std::clamp<qsizetype>(edit->cursorPosition() - lead, 0, result.size()));
+  edit->setText(result);
+  edit->setCursorPosition(cursor);
+}
+
+QLineEdit* EditorWindow::field(std::string_view name) const {
+  return panel()->findChild<QLineEdit*>("txt" + qstr(name));
+}
+
+void EditorWindow::loadCard(const Record& card, std::int64_t index) {
+  const RecordLayout& rec = layout();
+  int attachment = 0;
+  for (int f = 0; f < rec.fieldCount(); ++f) {
+    const FieldDef& def = rec.field(f);
+    const QString value = QString::fromStdString(card.text(f));
+    switch (def.kind) {
+      case FieldKind::Text:
+        field(def.name)->setText(value);
+        break;
+      case FieldKind::Flag:
+        if (const auto ticked = flagFromText(card.text(f))) flag_->setChecked(*ticked);
+        break;
+      case FieldKind::Attachment:
+        attachments_[attachment++]->setText(value);
+        break;
+    }
+  }
+  setPosition(QString::number(index + 1));
+}
+
+Record EditorWindow::cardOnScreen() const {
+  Record card(layout());
+  const RecordLayout& rec = layout();
+  int attachment = 0;
+  for (int f = 0; f < rec.fieldCount(); ++f) {
+    const FieldDef& def = rec.field(f);
+    switch (def.kind) {
+      case FieldKind::Text:
+        card.setText(f, field(def.name)->text().toStdString());
+        break;
+      case FieldKind::Flag:
+        card.setText(f, flag_->isChecked() ? kSi : kNo);
+        break;
+      case FieldKind::Attachment:
+        card.setText(f, attachments_[attachment++]->text().toStdString());
+        break;
+    }
+  }
+  return card;
+}
+
+void EditorWindow::clearCard() {
+  const RecordLayout& rec = layout();
+  for (int f = 0; f < rec.fieldCount(); ++f) {
+    const FieldDef& def = rec.field(f);
+    if (def.kind == FieldKind::Text && !isKeptField(def.name)) field(def.name)->clear();
+  }
+  flag_->setChecked(false);
+  for (QLabel* label : attachments_) label->clear();
+  setPosition(QString());
+  field("Classe")->setFocus();
+}
+
+void EditorWindow::newCard() {
+  clearCard();
+  field("Classe")->setFocus();
+}
+
+void EditorWindow::clearConsignee() {
+  const RecordLayout& rec = layout();
+  for (int f = rec.indexOf("Consegnatario"); f <= rec.indexOf("DataScaCon"); ++f) field(rec.field(f).name)->clear();
+  field("Consegnatario")->setFocus();
+}
+
+void EditorWindow::openAttachments() {
+  runModal<TfrmAllegaCartella>(this, [this](TfrmAllegaCartella& window) {
+    window.setMode(qstr(description_.mode));
+    window.loadFrom(this);
+  });
+}
+
+void EditorWindow::openGuide(GuideTopic topic) {
+  runModal<TfrmGuida>(this, [topic](TfrmGuida& guide) { guide.showTopic(topic); });
+}
+
+void EditorWindow::setPosition(const QString& text) { lblPosizione_->setText(text); }
+
+void EditorWindow::showAccessError() { showMessage(this, MsgKind::Critical, qstr(kAccessError)); }
+
+void EditorWindow::handOver(QWidget* window, const char* label, const QString& text) {
+  if (auto* l = window->findChild<QLabel*>(QString::fromLatin1(label))) l->setText(text);
+}
+
+void EditorWindow::move(Move move) {
+  const std::string path = archivePath();
+  const std::int64_t count = countCards(path, layout().size());
+  const auto shown = parsePosition(lblPosizione_->text().toStdString());
+  if (count < 0 || !shown) {
+    showAccessError();
+    return;
+  }
+  const MoveOutcome outcome = decideMove(move, *shown, count);
+  if (outcome.kind == MoveOutcome::Stay) return;
+  if (outcome.kind == MoveOutcome::Empty) {
+    if (outcome.clearPosition) setPosition(QString());
+    showMessage(this, MsgKind::Information, qstr(kEmptyArchive));
+    return;
+  }
+  Record card(layout());
+  if (!readCard(path, outcome.index, card)) {
+    showAccessError();
+    return;
+  }
+  loadCard(card, outcome.index);
+}
+
+void EditorWindow::save() {
+  for (const auto& required : description_.required) {
+    QLineEdit* edit = field(required.field);
+    if (!trimmedText(edit->text()).isEmpty()) continue;
+    showMessage(this, MsgKind::Warning, qstr(required.message));
+    edit->setFocus();
+    return;
+  }
+  const auto position = parsePosition(lblPosizione_->text().toStdString());
+  if (!position) {
+    showAccessError();
+    return;
+  }
+  const Record card = cardOnScreen();
+  if (*position > 0) {
+    if (!updateCard(archivePath(), *position - 1, card)) return showAccessError();
+    showMessage(this, MsgKind::Information, qstr(description_.updatedMessage));
+    return;
+  }
+  // The position actually written: another workstation may have appended meanwhile.
+  const std::int64_t index = appendCard(archivePath(), card);
+  if (index < 0) return showAccessError();
+  setPosition(QString::number(index + 1));
+  showMessage(this, MsgKind::Information, qstr(description_.insertedMessage));
+}
+
+void EditorWindow::loadDefaults() {
+  IniFile ini;
+  ini.load(dataPath(qstr(kSettingsFile)));
+  for (const auto& key : kDefaultKeys)
+    if (QLineEdit* edit = field(key.field)) edit->setText(QString::fromStdString(ini.value(kDefaultsSection, key.key)));
+}
+
+void EditorWindow::storeDefaults() {
+  if (std::none_of(kDefaultKeys.begin(), kDefaultKeys.end(), [this](const DefaultKey& k) { return field(k.field); }))
+    return;
+  IniFile ini;
+  const std::string path = dataPath(qstr(kSettingsFile));
+  if (!ini.load(path)) return;
+  for (const auto& key : kDefaultKeys)
+    if (QLineEdit* edit = field(key.field))
+      ini.setValue(kDefaultsSection, key.key, trimmedText(edit->text()).toStdString());
+  // A settings file that cannot be written loses only what was typed since the
+  // editor was opened; the editor still returns to the launcher.
+  ini.save(path);
+}
+
+void EditorWindow::showEvent(QShowEvent* event) {
+  FullScreenWindow::showEvent(event);
+  if (event->spontaneous()) return;
+  clearCard();
+  loadDefaults();
+  field("Classe")->setFocus();
+}
+
+void EditorWindow::closeEvent(QCloseEvent* event) {
+  storeDefaults();
+  FullScreenWindow::closeEvent(event);
+  bringUp(sharedWindow(window_name::kAvvio));
+}
+
+void EditorWindow::openCalendar(QLineEdit* edit) {
+  const QString mode = calendarModes_.value(edit);
+  runModal<TfrmCalendario>(this, [&](TfrmCalendario& calendar) { handOver(&calendar, "lblMemory", mode); });
+  edit->setFocus();
+}
+
+void EditorWindow::enterRing(QLineEdit* from) {
+  const auto it = std::find(textFields_.begin(), textFields_.end(), from);
+  if (it == textFields_.end()) return;
+  const auto next = std::next(it) == textFields_.end() ? textFields_.begin() : std::next(it);
+  (*next)->setFocus();
+}
+
+void EditorWindow::checkTaxCode(std::string_view fieldName) {
+  // A code of digits only is a partita IVA: the check window itself turns to that test.
+  TfrmCodFisc::openCheck(this, trimmedText(field(fieldName)->text()));
+}
+
+bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Enter:
+      if (hints_.contains(watched)) panInfo_->setText(hints_.value(watched));
+      break;
+    case QEvent::MouseMove:
+      if (watched == panel() || watched->objectName().startsWith("pan")) panInfo_->clear();
+      break;
+    case QEvent::KeyPress: {
+      auto* edit = qobject_cast<QLineEdit*>(watched);
+      if (!edit) break;
+      const auto* key = static_cast<QKeyEvent*>(event);
+      const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+      if (calendarModes_.contains(edit)) {
+        switch (key->key()) {
+          case Qt::Key_Backspace:
+          case Qt::Key_Delete:
+            edit->clear();
+            return true;
+          case Qt::Key_Shift:
+          case Qt::Key_Control:
+          case Qt::Key_Alt:
+          case Qt::Key_Meta:
+          case Qt::Key_AltGr:
+            return false;
+          default:
+            openCalendar(edit);
+            return true;
+        }
+      }
+      if (enter) {
+        enterRing(edit);
+        return true;
+      }
+      if (edit == cardField_) return rejectedByDigitFilter(*key);
+      break;
+    }
+    default:
+      break;
+  }
+  return FullScreenWindow::eventFilter(watched, event);
+}
+
+}  // namespace carvetra

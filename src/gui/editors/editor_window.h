@@ -1,0 +1,93 @@
+#pragma once
+// The card editor that the three archives share: the button bar, the fields of one card
+// built from the record's table, navigation, New, Save, hints, focus colours, the Enter
+// ring and the remembered defaults. Each editor adds only what is its own.
+#include <QHash>
+#include <QString>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/app/guide.h"
+#include "core/archive/record.h"
+#include "core/editors/editor_descriptions.h"
+#include "core/editors/editor_logic.h"
+#include "gui/search/editor_link.h"
+#include "gui/ui/widgets.h"
+#include "gui/ui/windows.h"
+
+class QCheckBox;
+class QLineEdit;
+class QToolButton;
+
+namespace carvetra {
+
+class EditorWindow : public FullScreenWindow, public CardEditor {
+  Q_OBJECT
+ public:
+  EditorWindow(const EditorDescription& description, QWidget* parent = nullptr);
+
+  const EditorDescription& description() const { return description_; }
+  const RecordLayout& layout() const { return description_.layout(); }
+  QWidget* editorWindow() override { return this; }
+
+  QLineEdit* field(std::string_view name) const;
+  void loadCard(const Record& card, std::int64_t index) override;
+  // The card as the controls hold it.
+  Record cardOnScreen() const;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+  // Empties the card but for the fields New keeps, and focuses the first vehicle field.
+  void clearCard();
+  // New: clears the card and fills what the editor proposes.
+  virtual void newCard();
+  // Opens the window of a bar or side button that the editor handles itself.
+  virtual void openWindow(const QString& control) = 0;
+  // Hands a mode (or any text) to a hidden label of a window about to be shown.
+  static void handOver(QWidget* window, const char* label, const QString& text);
+  void showAccessError();
+  // Empties the delegate's or consignee's fields and focuses the first of them.
+  void clearConsignee();
+  // Opens a window for one use, with a mode in its lblMemory when one is given.
+  template <class T>
+  void openModal(const QString& mode = QString()) {
+    runModal<T>(this, [&](T& window) {
+      if (!mode.isNull()) handOver(&window, "lblMemory", mode);
+    });
+  }
+  void openGuide(GuideTopic topic);
+  // The attachment window, with this editor's mode and its six attachment labels.
+  void openAttachments();
+  void setPosition(const QString& text);
+  // The codice fiscale buttons: all digits opens the partita IVA check.
+  void checkTaxCode(std::string_view fieldName);
+
+ private:
+  void buildBar();
+  void buildSections();
+  QWidget* buildField(int index, QWidget* section);
+  void wireField(QLineEdit* edit, const FieldDef& def);
+  void move(Move move);
+  void save();
+  void loadDefaults();
+  void storeDefaults();
+  void applyTransform(QLineEdit* edit, Transform transform);
+  void openCalendar(QLineEdit* edit);
+  void enterRing(QLineEdit* from);
+
+  const EditorDescription& description_;
+  std::vector<QLineEdit*> textFields_;  // in tab order
+  QHash<QObject*, QString> hints_;
+  QHash<QObject*, QString> calendarModes_;
+  QCheckBox* flag_ = nullptr;
+  QLabel* lblPosizione_ = nullptr;
+  QLabel* panInfo_ = nullptr;
+  std::vector<QLabel*> attachments_;  // lblFile01..03, lblDesc01..03
+  QLineEdit* cardField_ = nullptr;    // the credit card number: digits only
+};
+
+}  // namespace carvetra

@@ -1,0 +1,231 @@
+#include "gui/editors/frmallegacartella.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <filesystem>
+
+#include "core/archive/archive_file.h"
+#include "core/archive/atomic_file.h"
+#include "core/archive/settings.h"
+#include "gui/editors/editor_window.h"
+#include "gui/search/editor_link.h"
+#include "gui/ui/pictures.h"
+#include "gui/ui/platform.h"
+#include "gui/ui/widgets.h"
+
+namespace carvetra {
+
+namespace {
+
+const char* const kCopyFailed =
+    "Attenzione: non è stato possibile copiare il file nella cartella dei documenti allegati.\n\r\n\r"
+    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.";
+const char* const kAskOverwrite =
+    "Attenzione: nella cartella dei documenti allegati è presente un file con lo stesso nome.\r\n\r\n"
+    "Si vuole sovrascrivere il file esistente?";
+
+// The part after the last folder separator of either system: a card written on Windows
+// may carry backslashes.
+QString bareFileName(const QString& name) {
+  const QString trimmed = trimmedText(name);
+  const qsizetype cut = std::max(trimmed.lastIndexOf('/'), trimmed.lastIndexOf('\\'));
+  const QString bare = trimmed.mid(cut + 1);
+  if (bare == QLatin1String(".") || bare == QLatin1String("..")) return {};
+  return bare;
+}
+
+QString attachmentFolder() { return dataFolder() + qstr(kAttachmentFolder); }
+
+// A path in the form the system and the core take.
+std::string fsPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+bool sameFile(const QString& a, const QString& b) {
+  std::error_code ec;
+  return std::filesystem::equivalent(fsPath(a), fsPath(b), ec);
+}
+
+}  // namespace
+
+FileChooser& attachmentFileChooser() {
+  static FileChooser chooser;
+  return chooser;
+}
+
+QString attachmentPath(const QString& name) {
+  const QString bare = bareFileName(name);
+  return bare.isEmpty() ? QString() : attachmentFolder() + '/' + bare;
+}
+
+TfrmAllegaCartella::TfrmAllegaCartella(QWidget* parent)
+    : FramedDialog(634, 534, QColor(0xD3, 0xD3, 0xD3), Qt::white, parent) {
+  setObjectName("frmAllegaCartella");
+  setWindowTitle(QStringLiteral(" Allega file"));
+
+  QWidget* panel = centredPanel("panContainer", 614, 468, this);
+  panel->move(10, 8);
+  panel->setAutoFillBackground(true);
+  QPalette white = panel->palette();
+  white.setColor(QPalette::Window, Qt::white);
+  panel->setPalette(white);
+  auto* logo = new QLabel(panel);
+  logo->setObjectName("imgLogo");
+  logo->setPixmap(logoPicture(600, 60));
+  logo->setGeometry(7, 4, 600, 60);
+  QWidget* previous = nullptr;
+  for (int i = 0; i < 3; ++i) {
+    buildSlot(i + 1, panel)->move(7, 70 + i * 132);
+    const Slot& s = slotsOnCard_[i];
+    for (QWidget* next : {static_cast<QWidget*>(s.name), static_cast<QWidget*>(s.sfoglia),
+                          static_cast<QWidget*>(s.apri), static_cast<QWidget*>(s.description)}) {
+      if (previous) setTabOrder(previous, next);
+      previous = next;
+    }
+  }
+
+  auto* btnApplica = pushButton("btnApplica", QStringLiteral("Applica e chiudi"), this);
+  btnApplica->setGeometry(474, 486, 150, 36);
+  auto* btnAnnulla = pushButton("btnAnnulla", QStringLiteral("Annulla"), this);
+  btnAnnulla->setGeometry(10, 486, 150, 36);
+  setTabOrder(previous, btnApplica);
+  setTabOrder(btnApplica, btnAnnulla);
+  lblMemory_ = hiddenLabel("lblMemory", QString(), this);
+
+  connect(btnApplica, &QPushButton::clicked, this, &TfrmAllegaCartella::btnApplicaClick);
+  connect(btnAnnulla, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QWidget* TfrmAllegaCartella::buildSlot(int number, QWidget* parent) {
+  const QString n = QStringLiteral("0%1").arg(number);
+  auto* box = new QWidget(parent);
+  box->setObjectName("panFile" + n);
+  box->setAttribute(Qt::WA_StyledBackground);
+  box->setStyleSheet(QStringLiteral("#panFile%1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
+                                    "stop:0 #E4F0FC, stop:1 #B9D6F2); border-radius: 6px; }")
+                         .arg(n));
+  box->resize(600, 124);
+
+  const QFont verdana = fontOf(QStringLiteral("Verdana"), 12);
+  const QFont bold = fontOf(QStringLiteral("Verdana"), 12, true);
+  textLabel(QStringLiteral("Nome %1° file allegato:").arg(number), verdana, Qt::black, box)->setGeometry(10, 6, 380, 18);
+  auto* name = new QLineEdit(box);
+  name->setObjectName("txtFile" + n);
+  name->setReadOnly(true);
+  name->setFont(bold);
+  QPalette grey = name->palette();
+  grey.setColor(QPalette::Text, Qt::darkGray);
+  name->setPalette(grey);
+  name->setGeometry(10, 26, 380, 28);
+  auto* cancella = new ImageButton("imgCancella" + n, deleteIcon(22), box);
+  cancella->move(396, 29);
+  auto* btnSfoglia = pushButton("btnSfoglia" + n, QStringLiteral("Sfoglia..."), box);
+  btnSfoglia->setGeometry(424, 26, 82, 28);
+  auto* btnApri = pushButton("btnApri" + n, QStringLiteral("Apri"), box);
+  btnApri->setGeometry(512, 26, 78, 28);
+  btnApri->setEnabled(false);
+  textLabel(QStringLiteral("Descrizione %1° file allegato:").arg(number), verdana, Qt::black, box)
+      ->setGeometry(10, 62, 580, 18);
+  auto* description = new QLineEdit(box);
+  description->setObjectName("txtDesc" + n);
+  description->setFont(bold);
+  description->setMaxLength(250);
+  description->setGeometry(10, 82, 580, 30);
+
+  const int slot = number - 1;
+  slotsOnCard_[slot] = {name, btnSfoglia, btnApri, description};
+  connect(name, &QLineEdit::textChanged, btnApri,
+          [btnApri](const QString& text) { btnApri->setEnabled(!trimmedText(text).isEmpty()); });
+  connect(cancella, &QToolButton::clicked, name, &QLineEdit::clear);
+  connect(btnSfoglia, &QPushButton::clicked, this, [this, slot] { sfoglia(slot); });
+  connect(btnApri, &QPushButton::clicked, this, [this, slot] { apri(slot); });
+  return box;
+}
+
+void TfrmAllegaCartella::setMode(const QString& mode) { lblMemory_->setText(mode); }
+
+void TfrmAllegaCartella::loadFrom(QWidget* editor) {
+  for (int i = 0; i < 3; ++i) {
+    const QString n = QStringLiteral("0%1").arg(i + 1);
+    if (auto* file = ownControl<QLabel>(editor, "lblFile" + n)) slotsOnCard_[i].name->setText(trimmedText(file->text()));
+    if (auto* desc = ownControl<QLabel>(editor, "lblDesc" + n))
+      slotsOnCard_[i].description->setText(trimmedText(desc->text()));
+  }
+}
+
+// Made at the first "Sfoglia...": most openings of the window never need it.
+QFileDialog* TfrmAllegaCartella::fileDialog() {
+  if (dlgFile_) return dlgFile_;
+  dlgFile_ = new QFileDialog(this, QStringLiteral("Selezionare il file da allegare:"));
+  dlgFile_->setObjectName("dlgFile");
+  dlgFile_->setOption(QFileDialog::DontUseNativeDialog);
+  dlgFile_->setFileMode(QFileDialog::ExistingFile);
+  dlgFile_->setNameFilter(QStringLiteral("Tutti i file (*.*)"));
+  // "*.*" would hide the files without an extension, common on this system: every file
+  // stays choosable, as the filter's caption promises.
+  const auto everyFile = [this] {
+    if (auto* model = dlgFile_->findChild<QFileSystemModel*>()) model->setNameFilters({QStringLiteral("*")});
+  };
+  everyFile();
+  connect(dlgFile_, &QFileDialog::filterSelected, this, everyFile, Qt::QueuedConnection);
+  return dlgFile_;
+}
+
+QString TfrmAllegaCartella::chooseFile() {
+  QFileDialog* dialog = fileDialog();
+  if (attachmentFileChooser()) return attachmentFileChooser()(*dialog);
+  if (dialog->exec() != QDialog::Accepted) return {};
+  return dialog->selectedFiles().value(0);
+}
+
+void TfrmAllegaCartella::sfoglia(int slot) {
+  const QString chosen = chooseFile();
+  if (chosen.isEmpty()) return;
+  const QString name = bareFileName(chosen);
+  QLineEdit* field = slotsOnCard_[slot].name;
+  const QString previous = field->text();
+  field->setText(name);
+  if (name.isEmpty()) return;
+  // A folder without write permission takes nothing, even when the system would let
+  // the superuser write there.
+  const QString folder = attachmentFolder();
+  bool copied = canWrite(fsPath(folder)) && QDir().mkpath(folder);
+  const QString target = attachmentPath(name);
+  if (copied && QFileInfo::exists(target)) {
+    if (sameFile(chosen, target)) return;
+    if (!askYesNo(this, QString::fromUtf8(kAskOverwrite))) return;
+  }
+  copied = copied && copyFileAtomically(fsPath(chosen), fsPath(target));
+  if (copied) return;
+  // The card must not name a file that did not reach the folder: the user would take
+  // the scan for attached.
+  field->setText(previous);
+  showMessage(this, MsgKind::Warning, QString::fromUtf8(kCopyFailed));
+}
+
+void TfrmAllegaCartella::apri(int slot) {
+  const QString path = attachmentPath(slotsOnCard_[slot].name->text());
+  if (!path.isEmpty()) openWithShell('"' + path + '"');
+}
+
+void TfrmAllegaCartella::btnApplicaClick() {
+  const auto archive = archiveOfMode(lblMemory_->text());
+  if (!archive) return;
+  if (CardEditor* found = editorOf(*archive)) {
+    QWidget* editor = found->editorWindow();
+    for (int i = 0; i < 3; ++i) {
+      const QString n = QStringLiteral("0%1").arg(i + 1);
+      if (auto* file = ownControl<QLabel>(editor, "lblFile" + n))
+        file->setText(trimmedText(slotsOnCard_[i].name->text()));
+      if (auto* desc = ownControl<QLabel>(editor, "lblDesc" + n))
+        desc->setText(trimmedText(slotsOnCard_[i].description->text()));
+    }
+  }
+  accept();
+}
+
+}  // namespace carvetra

@@ -1,0 +1,56 @@
+#pragma once
+// The attachments of the card shown in an editor: three slots, each a file copied into
+// the attachment folder and a description.
+#include <QString>
+#include <array>
+#include <functional>
+
+#include "gui/ui/window_frame.h"
+
+class QFileDialog;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace carvetra {
+
+// Runs the file-open dialog and returns the chosen file, or an empty text when the user
+// cancels. Tests put their own answer here instead of a dialog on screen.
+using FileChooser = std::function<QString(QFileDialog& dialog)>;
+FileChooser& attachmentFileChooser();
+
+// The file an attachment name of a card refers to in the attachment folder. The name is
+// reduced to its bare file name first, so that a damaged or crafted card cannot point
+// outside the folder; empty when nothing of a file name is left.
+QString attachmentPath(const QString& name);
+
+class TfrmAllegaCartella : public FramedDialog {
+  Q_OBJECT
+ public:
+  explicit TfrmAllegaCartella(QWidget* parent = nullptr);
+
+  // The calling editor's mode, "veicoli", "deleghe" or "certificati", kept in lblMemory.
+  void setMode(const QString& mode);
+  // Takes the editor's six hidden attachment labels, trimmed, into the slots.
+  void loadFrom(QWidget* editor);
+
+ private:
+  struct Slot {
+    QLineEdit* name;
+    QPushButton* sfoglia;
+    QPushButton* apri;
+    QLineEdit* description;
+  };
+  QWidget* buildSlot(int number, QWidget* parent);
+  QFileDialog* fileDialog();
+  QString chooseFile();
+  void sfoglia(int slot);
+  void apri(int slot);
+  void btnApplicaClick();
+
+  std::array<Slot, 3> slotsOnCard_{};
+  QFileDialog* dlgFile_ = nullptr;
+  QLabel* lblMemory_;
+};
+
+}  // namespace carvetra

@@ -1,0 +1,80 @@
+#include "gui/editors/frmcalendario.h"
+
+#include <QCalendarWidget>
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include "gui/editors/frmcertificati.h"
+#include "gui/editors/frmdeleghe.h"
+#include "gui/ui/widgets.h"
+#include "gui/ui/windows.h"
+
+namespace carvetra {
+
+TfrmCalendario::TfrmCalendario(QWidget* parent) : QDialog(parent) {
+  setObjectName("frmCalendario");
+  setWindowTitle(QStringLiteral(" Importazione data"));
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setFixedSize(253, 294);
+
+  QFont verdana("Verdana");
+  verdana.setPixelSize(12);
+  auto* caption = new QLabel(QStringLiteral("Importare una data:"), this);
+  caption->setObjectName("lblCampo001");
+  caption->setFont(verdana);
+  caption->setGeometry(10, 8, 233, 20);
+
+  auto* background = new QWidget(this);
+  background->setObjectName("bkgCalendario");
+  background->setStyleSheet("#bkgCalendario { background-color: #C9D6E3; border-radius: 4px; }");
+  background->setAttribute(Qt::WA_StyledBackground);
+  background->setGeometry(6, 32, 241, 208);
+  calAppuntamenti_ = new QCalendarWidget(background);
+  calAppuntamenti_->setObjectName("calAppuntamenti");
+  calAppuntamenti_->setGeometry(4, 4, 233, 200);
+  calAppuntamenti_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+  calAppuntamenti_->setSelectedDate(QDate::currentDate());
+
+  auto* annulla = new QPushButton(QStringLiteral("Annulla"), this);
+  annulla->setObjectName("btnAnnulla");
+  auto* importa = new QPushButton(QStringLiteral("Importa"), this);
+  importa->setObjectName("btnImportaData");
+  for (QPushButton* b : {annulla, importa}) {
+    b->setFont(verdana);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setAutoDefault(false);
+  }
+  annulla->setGeometry(10, 254, 100, 30);
+  importa->setGeometry(143, 254, 100, 30);
+  lblMemory_ = hiddenLabel("lblMemory", QString(), this);
+  setTabOrder(calAppuntamenti_, importa);
+  setTabOrder(importa, annulla);
+
+  connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
+  connect(importa, &QPushButton::clicked, this, &TfrmCalendario::btnImportaDataClick);
+}
+
+void TfrmCalendario::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  QLinearGradient gradient(0, 0, 0, height());
+  gradient.setColorAt(0, Qt::white);
+  gradient.setColorAt(1, QColor(0x46, 0x82, 0xB4));
+  painter.fillRect(rect(), gradient);
+}
+
+void TfrmCalendario::btnImportaDataClick() {
+  // The mode is compared exactly as the editor wrote it.
+  const QString mode = lblMemory_->text();
+  QLineEdit* target = nullptr;
+  if (mode == QLatin1String("deleghe_data")) target = findWindow<TfrmDeleghe>()->field("Data");
+  else if (mode == QLatin1String("certificati_data")) target = findWindow<TfrmCertificati>()->field("Data");
+  else if (mode == QLatin1String("certificati_datapresa")) target = findWindow<TfrmCertificati>()->field("DataPresa");
+  if (!target) return;
+  target->setText(calAppuntamenti_->selectedDate().toString(kDateFormat));
+  accept();
+}
+
+}  // namespace carvetra

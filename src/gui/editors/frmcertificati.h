@@ -1,0 +1,29 @@
+#pragma once
+#include "gui/editors/editor_window.h"
+#include "gui/ui/windows.h"
+
+class QLabel;
+
+namespace carvetra {
+
+class TfrmCertificati : public EditorWindow {
+  Q_OBJECT
+ public:
+  static constexpr const char* kObjectName = window_name::kCertificati;
+  explicit TfrmCertificati(QWidget* parent = nullptr);
+  std::string archivePath() const override;
+
+  // The yearly archive the editor works on, kept in its hidden label lblFile.
+  void setArchivePath(const QString& path);
+
+ protected:
+  void newCard() override;
+  void openWindow(const QString& control) override;
+
+ private:
+  QLabel* lblFile_;
+  QLabel* lblInizio_;
+  QLabel* lblSolare_;
+};
+
+}  // namespace carvetra

@@ -1,0 +1,19 @@
+#pragma once
+#include "gui/editors/editor_window.h"
+#include "gui/ui/windows.h"
+
+namespace carvetra {
+
+class TfrmDeleghe : public EditorWindow {
+  Q_OBJECT
+ public:
+  static constexpr const char* kObjectName = window_name::kDeleghe;
+  explicit TfrmDeleghe(QWidget* parent = nullptr);
+  std::string archivePath() const override;
+
+ protected:
+  void newCard() override;
+  void openWindow(const QString& control) override;
+};
+
+}  // namespace carvetra

@@ -1,0 +1,184 @@
+#include "gui/editors/frmnumerazione.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include "core/archive/ini.h"
+#include "core/archive/record.h"
+#include "core/archive/settings.h"
+#include "core/editors/editor_logic.h"
+#include "gui/ui/pictures.h"
+#include "gui/ui/platform.h"
+#include "gui/ui/widgets.h"
+
+namespace carvetra {
+
+namespace {
+
+QString settingsFile() { return qstr(kSettingsFile); }
+
+QWidget* whitePanel(const QString& name, const QRect& geometry, QWidget* parent) {
+  auto* panel = new QWidget(parent);
+  panel->setObjectName(name);
+  panel->setStyleSheet(QStringLiteral("#%1 { background-color: white; border-radius: 4px; }").arg(name));
+  panel->setAttribute(Qt::WA_StyledBackground);
+  panel->setGeometry(geometry);
+  return panel;
+}
+
+QPixmap handPicture() {
+  QPixmap pm(40, 40);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(0x1F, 0x3A, 0x5F), 2));
+  p.setBrush(QColor(0xF5, 0xD0, 0xA9));
+  p.drawRoundedRect(QRectF(6, 16, 24, 18), 5, 5);
+  p.drawRoundedRect(QRectF(26, 18, 12, 6), 3, 3);
+  return pm;
+}
+
+}  // namespace
+
+TfrmNumerazione::TfrmNumerazione(QWidget* parent) : QDialog(parent) {
+  setObjectName("frmNumerazione");
+  setWindowTitle(QStringLiteral(" Impostazione inizio numerazione"));
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setFixedSize(420, 373);
+
+  QWidget* banner = whitePanel("panLogo", QRect(10, 10, 400, 90), this);
+  auto* logo = new QLabel(banner);
+  logo->setObjectName("imgLogo");
+  logo->setPixmap(logoPicture(360, 70));
+  logo->setGeometry(20, 10, 360, 70);
+
+  QWidget* middle = whitePanel("panInizio", QRect(10, 110, 400, 120), this);
+  auto* hand = new QLabel(middle);
+  hand->setObjectName("icoMano");
+  hand->setPixmap(handPicture());
+  hand->setGeometry(14, 40, 40, 40);
+  auto* group = new QGroupBox(QStringLiteral(" Inizia numerazione da: "), middle);
+  group->setObjectName("grpNumerazione");
+  group->setGeometry(64, 14, 320, 92);
+  auto* highlight = new QWidget(group);
+  highlight->setObjectName("effInizio");
+  highlight->setStyleSheet("#effInizio { background-color: #FFFF00; }");
+  highlight->setAttribute(Qt::WA_StyledBackground);
+  highlight->setGeometry(96, 36, 128, 36);
+  highlight->hide();
+  txtInizio_ = new QLineEdit(QStringLiteral("1"), group);
+  txtInizio_->setObjectName("txtInizio");
+  QFont bold("Verdana");
+  bold.setPixelSize(12);
+  bold.setBold(true);
+  txtInizio_->setFont(bold);
+  txtInizio_->setAlignment(Qt::AlignCenter);
+  txtInizio_->setMaxLength(5);
+  txtInizio_->setGeometry(100, 40, 120, 28);
+
+  QWidget* bottom = whitePanel("panTipo", QRect(10, 240, 400, 70), this);
+  chkTipo_ = new QCheckBox(QStringLiteral("Indica l'anno solare dopo il numero progressivo del documento"), bottom);
+  chkTipo_->setObjectName("chkTipo");
+  QFont arial("Arial");
+  arial.setPixelSize(11);
+  arial.setBold(true);
+  chkTipo_->setFont(arial);
+  chkTipo_->setCursor(Qt::PointingHandCursor);
+  chkTipo_->setGeometry(12, 10, 380, 50);
+
+  auto* annulla = new QPushButton(QStringLiteral("Annulla"), this);
+  annulla->setObjectName("btnAnnulla");
+  btnApplica_ = new QPushButton(QStringLiteral("Applica e chiudi"), this);
+  btnApplica_->setObjectName("btnApplica");
+  for (QPushButton* b : {annulla, btnApplica_}) {
+    b->setCursor(Qt::PointingHandCursor);
+    b->setAutoDefault(false);
+  }
+  annulla->setGeometry(10, 326, 130, 34);
+  btnApplica_->setGeometry(270, 326, 140, 34);
+  lblMemory_ = hiddenLabel("lblMemory", QString(), this);
+
+  setTabOrder(txtInizio_, chkTipo_);
+  setTabOrder(chkTipo_, annulla);
+  setTabOrder(annulla, btnApplica_);
+  txtInizio_->installEventFilter(this);
+  connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
+  connect(btnApplica_, &QPushButton::clicked, this, &TfrmNumerazione::btnApplicaClick);
+}
+
+bool TfrmNumerazione::forCertificates() const { return trimmedText(lblMemory_->text()) == "certificati"; }
+
+void TfrmNumerazione::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (event->spontaneous()) return;
+  if (forCertificates()) {
+    IniFile ini;
+    ini.load(dataPath(settingsFile()));
+    txtInizio_->setText(QString::fromStdString(ini.value(kNumberingSection, kStartKey)));
+    chkTipo_->setChecked(ini.value(kNumberingSection, kYearSuffixKey) == kSi);
+  }
+  if (trimmedText(txtInizio_->text()).isEmpty()) txtInizio_->setText(QStringLiteral("1"));
+  txtInizio_->setFocus();
+}
+
+void TfrmNumerazione::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  QLinearGradient gradient(0, 0, 0, height());
+  gradient.setColorAt(0, QColor(0x5F, 0x9E, 0xA0));
+  gradient.setColorAt(1, Qt::white);
+  painter.fillRect(rect(), gradient);
+}
+
+bool TfrmNumerazione::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != txtInizio_) return QDialog::eventFilter(watched, event);
+  auto* highlight = findChild<QWidget*>("effInizio");
+  switch (event->type()) {
+    case QEvent::FocusIn:
+      highlight->show();
+      break;
+    case QEvent::FocusOut:
+      highlight->hide();
+      txtInizio_->setText(QString::fromStdString(normaliseStart(txtInizio_->text().toStdString())));
+      break;
+    case QEvent::KeyPress: {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        btnApplica_->setFocus();
+        return true;
+      }
+      return rejectedByDigitFilter(*key);
+    }
+    default:
+      break;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void TfrmNumerazione::btnApplicaClick() {
+  // The field may still hold the focus when the button is pressed from the keyboard.
+  txtInizio_->setText(QString::fromStdString(normaliseStart(txtInizio_->text().toStdString())));
+  if (forCertificates()) {
+    IniFile ini;
+    const std::string path = dataPath(settingsFile());
+    bool ok = ini.load(path);
+    if (ok) {
+      ini.setValue(kNumberingSection, kStartKey, trimmedText(txtInizio_->text()).toStdString());
+      ini.setValue(kNumberingSection, kYearSuffixKey, chkTipo_->isChecked() ? kSi : kNo);
+      ok = ini.save(path);
+    }
+    if (!ok) {
+      showMessage(this, MsgKind::Critical,
+                  QString::fromUtf8("Attenzione: non è stato possibile scrivere il file delle impostazioni \"%1\".")
+                      .arg(settingsFile()));
+      return;
+    }
+  }
+  accept();
+}
+
+}  // namespace carvetra

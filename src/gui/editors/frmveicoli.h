@@ -1,0 +1,18 @@
+#pragma once
+#include "gui/editors/editor_window.h"
+#include "gui/ui/windows.h"
+
+namespace carvetra {
+
+class TfrmVeicoli : public EditorWindow {
+  Q_OBJECT
+ public:
+  static constexpr const char* kObjectName = window_name::kVeicoli;
+  explicit TfrmVeicoli(QWidget* parent = nullptr);
+  std::string archivePath() const override;
+
+ protected:
+  void openWindow(const QString& control) override;
+};
+
+}  // namespace carvetra

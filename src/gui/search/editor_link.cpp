@@ -1,0 +1,47 @@
+#include "gui/search/editor_link.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include "gui/ui/widgets.h"
+#include "gui/ui/windows.h"
+
+namespace carvetra {
+
+CardEditor* editorOf(Archive archive) {
+  const char* name = window_name::kCertificati;
+  switch (archive) {
+    case Archive::Veicoli: name = window_name::kVeicoli; break;
+    case Archive::Deleghe: name = window_name::kDeleghe; break;
+    case Archive::Certificati: break;
+  }
+  return dynamic_cast<CardEditor*>(sharedWindow(name));
+}
+
+std::string archivePathOf(Archive archive) {
+  const CardEditor* editor = editorOf(archive);
+  return editor ? editor->archivePath() : std::string();
+}
+
+std::optional<Archive> archiveOfMode(const QString& mode) {
+  const QString m = trimmedText(mode);
+  if (m == QLatin1String("veicoli")) return Archive::Veicoli;
+  if (m == QLatin1String("deleghe")) return Archive::Deleghe;
+  if (m == QLatin1String("certificati")) return Archive::Certificati;
+  return std::nullopt;
+}
+
+void showInEditor(Archive archive, const Record& card, std::int64_t index) {
+  if (CardEditor* editor = editorOf(archive)) editor->loadCard(card, index);
+}
+
+void importIntoEditor(Archive target, const Record& card, std::span<const FieldDef> fields) {
+  CardEditor* editor = editorOf(target);
+  if (!editor) return;
+  for (const FieldDef& f : fields) {
+    if (auto* txt = ownControl<QLineEdit>(editor->editorWindow(), "txt" + qstr(f.name)))
+      txt->setText(QString::fromStdString(card.text(f.name)));
+  }
+}
+
+}  // namespace carvetra

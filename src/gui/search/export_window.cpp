@@ -1,0 +1,173 @@
+#include "gui/search/export_window.h"
+
+#include <QEvent>
+#include <QShowEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTableView>
+#include <QToolButton>
+
+#include "core/archive/text.h"
+#include "gui/help/frmguida.h"
+#include "gui/search/editor_link.h"
+#include "gui/ui/pictures.h"
+#include "gui/ui/platform.h"
+#include "gui/ui/widgets.h"
+#include "gui/ui/windows.h"
+
+namespace carvetra {
+
+namespace {
+
+const QColor kBackground(0xEE, 0xED, 0xED);
+const QColor kSlateBlue(0x6A, 0x5A, 0xCD);
+
+const char* const kAskExport =
+    "L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del numero di schede presenti "
+    "in archivio.\r\n\r\nSi vuole esportare i dati adesso?";
+const char* const kAskOpen = "Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file di Excel?";
+const char* const kExportFailed =
+    "Attenzione: il sistema non permette di esportare i dati.\n\r\n\rAccertarsi che il file di Excel non sia già aperto.";
+
+}  // namespace
+
+ExportModel::ExportModel(const ExportKind& kind, QObject* parent)
+    : QAbstractTableModel(parent), kind_(kind), table_(std::make_unique<ExportTable>(kind)) {}
+
+void ExportModel::setTable(std::unique_ptr<ExportTable> table) {
+  beginResetModel();
+  table_ = std::move(table);
+  endResetModel();
+}
+
+int ExportModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(table_->rowCount());
+}
+
+int ExportModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kExportColumns + 1; }
+
+QVariant ExportModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || role != Qt::DisplayRole) return {};
+  if (index.column() == 0) return QString::number(index.row() + 1);
+  const std::string_view cell = table_->cell(static_cast<std::size_t>(index.row()), index.column() - 1);
+  return QString::fromStdString(fromCp1252(cell));
+}
+
+QVariant ExportModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || section < 0 || section > kExportColumns) return {};
+  const ExportColumn* column = section == 0 ? nullptr : &kind_.columns[static_cast<std::size_t>(section - 1)];
+  if (role == Qt::DisplayRole) return column ? qstr(column->header) : QStringLiteral("N.");
+  if (role == ColumnNameRole) return column ? "col" + qstr(column->field) : QStringLiteral("colNum");
+  return {};
+}
+
+ExportWindow::ExportWindow(const ExportKind& kind, GuideTopic topic, QWidget* parent)
+    : FramedDialog(862, 560, kBackground, kBackground, parent), kind_(kind) {
+  setObjectName(qstr(kind.objectName));
+  setWindowTitle(qstr(kind.title));
+  QWidget* panel = centredPanel("panContainer", 837, 533, this);
+
+  auto* strip = new QWidget(panel);
+  strip->setObjectName("panBarra");
+  strip->setGeometry(0, 0, 837, 66);
+  strip->setAutoFillBackground(true);
+  QPalette white = strip->palette();
+  white.setColor(QPalette::Window, Qt::white);
+  strip->setPalette(white);
+  auto* logo = new QLabel(strip);
+  logo->setObjectName("imgLogo");
+  logo->setPixmap(logoPicture(260, 56));
+  logo->setGeometry(8, 5, 260, 56);
+  auto* cmdEsporta = new ImageButton("cmdEsporta", spreadsheetIcon(48), strip);
+  cmdEsporta->move(620, 9);
+  auto* icoHand = new QLabel(strip);
+  icoHand->setObjectName("icoHand");
+  icoHand->setPixmap(pointingHand(40));
+  icoHand->setGeometry(575, 13, 40, 40);
+  auto* cmdGuida = new ImageButton("cmdGuida", roundIcon(Icon::Guida, 48), strip);
+  cmdGuida->move(710, 9);
+  auto* cmdEsci = new ImageButton("cmdEsci", roundIcon(Icon::Esci, 48), strip);
+  cmdEsci->move(775, 9);
+
+  model_ = new ExportModel(kind, this);
+  grdRecords_ = new QTableView(panel);
+  grdRecords_->setObjectName("grdRecords");
+  grdRecords_->setGeometry(8, 74, 821, 409);
+  grdRecords_->setModel(model_);
+  grdRecords_->setAlternatingRowColors(true);
+  grdRecords_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grdRecords_->verticalHeader()->hide();
+  grdRecords_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  grdRecords_->verticalHeader()->setDefaultSectionSize(21);
+  grdRecords_->horizontalHeader()->resizeSection(0, 60);
+  for (int c = 0; c < kExportColumns; ++c)
+    grdRecords_->horizontalHeader()->resizeSection(c + 1, kind.columns[static_cast<std::size_t>(c)].gridWidth);
+
+  auto* shpInfo = new QWidget(panel);
+  shpInfo->setObjectName("shpInfo");
+  shpInfo->setGeometry(8, 493, 821, 32);
+  shpInfo->setAutoFillBackground(true);
+  QPalette slate = shpInfo->palette();
+  slate.setColor(QPalette::Window, kSlateBlue);
+  shpInfo->setPalette(slate);
+  panInfo_ = textLabel(QStringLiteral("Esportazione archivio in Microsoft Excel."), fontOf("Tahoma", 12), Qt::white,
+                       shpInfo);
+  panInfo_->setObjectName("panInfo");
+  panInfo_->setGeometry(10, 0, 801, 32);
+
+  hint(cmdEsporta, QStringLiteral("Esporta l'archivio in formato Microsoft Excel."));
+  hint(cmdGuida, QStringLiteral("Visualizza la pagina della guida sensibile al contesto."));
+  hint(cmdEsci, QStringLiteral("Esci da questo ambiente di lavoro."));
+  for (QWidget* background : {static_cast<QWidget*>(this), panel, strip, grdRecords_->viewport(), shpInfo})
+    hint(background, QString());
+
+  connect(cmdEsporta, &QToolButton::clicked, this, &ExportWindow::cmdEsportaClick);
+  connect(cmdGuida, &QToolButton::clicked, this,
+          [this, topic] { runModal<TfrmGuida>(this, [topic](TfrmGuida& g) { g.showTopic(topic); }); });
+  connect(cmdEsci, &QToolButton::clicked, this, &QDialog::reject);
+}
+
+void ExportWindow::hint(QWidget* widget, const QString& text) {
+  hints_.insert(widget, text);
+  widget->setMouseTracking(true);
+  widget->installEventFilter(this);
+}
+
+bool ExportWindow::eventFilter(QObject* watched, QEvent* event) {
+  const auto type = event->type();
+  if ((type != QEvent::Enter && type != QEvent::MouseMove) || !hints_.contains(watched))
+    return FramedDialog::eventFilter(watched, event);
+  const QString hint = hints_.value(watched);
+  panInfo_->setText(hint);
+  // A move a button ignores travels on to the panels behind it, which would empty the
+  // line again; with no mouse button down the button needs the move no further.
+  const bool overButton = !hint.isEmpty() && type == QEvent::MouseMove;
+  return overButton && static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton;
+}
+
+void ExportWindow::showEvent(QShowEvent* event) {
+  FramedDialog::showEvent(event);
+  // Coming back from the taskbar is not a new showing: the preview stays as it is.
+  if (!event->spontaneous()) fillPreview();
+}
+
+void ExportWindow::fillPreview() {
+  auto table = std::make_unique<ExportTable>(kind_);
+  const std::string path = archivePathOf(kind_.archive);
+  // A preview that cannot be read shows what was read, without a message.
+  previewWhole_ = path.empty() || table->load(path);
+  model_->setTable(std::move(table));
+}
+
+void ExportWindow::cmdEsportaClick() {
+  if (!askYesNo(this, QString::fromUtf8(kAskExport))) return;
+  const QString path = dataFolder() + qstr(kind_.fileName);
+  if (!previewWhole_ || !writeExport(path.toStdString(), model_->table())) {
+    showMessage(this, MsgKind::Plain, QString::fromUtf8(kExportFailed));
+    return;
+  }
+  if (askYesNo(this, QString::fromUtf8(kAskOpen))) openWithShell('"' + path + '"');
+}
+
+}  // namespace carvetra

@@ -1,0 +1,7 @@
+#include "gui/search/frmdaricontattare.h"
+
+namespace carvetra {
+
+TfrmDaRicontattare::TfrmDaRicontattare(QWidget* parent) : PendingListWindow(daRicontattare(), parent) {}
+
+}  // namespace carvetra

@@ -1,0 +1,73 @@
+#include "gui/ui/dialog_parts.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QScreen>
+
+namespace carvetra {
+
+namespace {
+
+void setTextColour(QLabel* label, const QColor& colour) {
+  QPalette pal = label->palette();
+  pal.setColor(QPalette::WindowText, colour);
+  label->setPalette(pal);
+}
+
+class LinkBehaviour : public QObject {
+ public:
+  LinkBehaviour(QLabel* text, std::function<void()> open) : QObject(text), text_(text), open_(std::move(open)) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease) return false;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() != Qt::LeftButton) return false;
+    if (event->type() == QEvent::MouseButtonPress) {
+      setTextColour(text_, kLinkPressedColour);
+      return true;
+    }
+    setTextColour(text_, kLinkColour);
+    const auto* widget = static_cast<QWidget*>(watched);
+    if (widget->rect().contains(mouse->position().toPoint())) open_();
+    return true;
+  }
+
+ private:
+  QLabel* text_;
+  std::function<void()> open_;
+};
+
+}  // namespace
+
+void useDialogFrame(QWidget* window) {
+  window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+}
+
+void centreOnScreen(QWidget* window) {
+  const QScreen* screen = window->screen();
+  if (!screen) return;
+  QRect frame = window->frameGeometry();
+  frame.moveCenter(screen->availableGeometry().center());
+  window->move(frame.topLeft());
+}
+
+QLabel* linkLabel(const QString& objectName, const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(objectName);
+  QFont font("Tahoma");
+  font.setPixelSize(14);
+  font.setUnderline(true);
+  label->setFont(font);
+  setTextColour(label, kLinkColour);
+  return label;
+}
+
+void makeLink(QLabel* text, QLabel* icon, std::function<void()> open) {
+  auto* behaviour = new LinkBehaviour(text, std::move(open));
+  for (QLabel* part : {text, icon}) {
+    part->setCursor(Qt::PointingHandCursor);
+    part->installEventFilter(behaviour);
+  }
+}
+
+}  // namespace carvetra

@@ -1,0 +1,114 @@
+#include "gui/ui/widgets.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QPainter>
+#include <QPointer>
+
+namespace carvetra {
+
+FullScreenWindow::FullScreenWindow(const QColor& top, QWidget* parent)
+    : QWidget(parent), top_(top), panel_(new QWidget(this)) {
+  panel_->setObjectName("panMain");
+  panel_->setFixedSize(995, 692);
+  auto* grid = new QGridLayout(this);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->addWidget(panel_, 0, 0, Qt::AlignCenter);
+  setWindowState(Qt::WindowMaximized);
+}
+
+void FullScreenWindow::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  QLinearGradient gradient(0, 0, 0, height());
+  gradient.setColorAt(0, top_);
+  gradient.setColorAt(1, Qt::white);
+  painter.fillRect(rect(), gradient);
+}
+
+ImageButton::ImageButton(const QString& objectName, const QPixmap& picture, QWidget* parent)
+    : QToolButton(parent) {
+  setObjectName(objectName);
+  setIcon(QIcon(picture));
+  setIconSize(picture.size() / picture.devicePixelRatio());
+  setFixedSize(iconSize());
+  setAutoRaise(true);
+  setCursor(Qt::PointingHandCursor);
+  setFocusPolicy(Qt::NoFocus);
+  setStyleSheet("QToolButton { border: none; padding: 0; background: transparent; }");
+}
+
+QString trimmedText(const QString& text) {
+  qsizetype b = 0, e = text.size();
+  while (b < e && text[b].unicode() <= 32) ++b;
+  while (e > b && text[e - 1].unicode() <= 32) --e;
+  return text.mid(b, e - b);
+}
+
+bool rejectedByDigitFilter(const QKeyEvent& key) {
+  switch (key.key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      return false;
+    default:
+      break;
+  }
+  const QString text = key.text();
+  const bool digit = text.size() == 1 && text[0] >= '0' && text[0] <= '9' &&
+                     !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+  return !digit;
+}
+
+QLabel* hiddenLabel(const QString& objectName, const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(objectName);
+  label->hide();
+  return label;
+}
+
+namespace {
+
+class HighlightFollower : public QObject {
+ public:
+  HighlightFollower(QWidget* field, QWidget* highlight) : QObject(field), highlight_(highlight) {}
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    // The highlight may go first when the window is torn down.
+    if (!highlight_) return false;
+    if (event->type() == QEvent::FocusIn) highlight_->show();
+    if (event->type() == QEvent::FocusOut) highlight_->hide();
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show)
+      place();
+    return false;
+  }
+  void place() {
+    auto* field = static_cast<QWidget*>(parent());
+    highlight_->setGeometry(field->geometry().adjusted(-4, -4, 4, 4));
+    highlight_->stackUnder(field);
+  }
+
+ private:
+  QPointer<QWidget> highlight_;
+};
+
+}  // namespace
+
+QWidget* focusHighlight(const QString& objectName, QWidget* field) {
+  auto* highlight = new QWidget(field->parentWidget());
+  highlight->setObjectName(objectName);
+  highlight->setAttribute(Qt::WA_TransparentForMouseEvents);
+  highlight->setAutoFillBackground(true);
+  QPalette pal = highlight->palette();
+  pal.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0x00));
+  highlight->setPalette(pal);
+  highlight->hide();
+  auto* follower = new HighlightFollower(field, highlight);
+  field->installEventFilter(follower);
+  follower->place();
+  return highlight;
+}
+
+}  // namespace carvetra

@@ -1,7 +1,0 @@
-#include "search/frmdaricontattare.h"
-
-namespace carvetra {
-
-TfrmDaRicontattare::TfrmDaRicontattare(QWidget* parent) : PendingListWindow(daRicontattare(), parent) {}
-
-}  // namespace carvetra

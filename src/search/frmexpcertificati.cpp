@@ -1,7 +1,0 @@
-#include "search/frmexpcertificati.h"
-
-namespace carvetra {
-
-TfrmExpCertificati::TfrmExpCertificati(QWidget* parent) : ExportWindow(expCertificati(), GuideTopic::EsportaCertificati, parent) {}
-
-}  // namespace carvetra

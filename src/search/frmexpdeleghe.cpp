@@ -1,7 +1,0 @@
-#include "search/frmexpdeleghe.h"
-
-namespace carvetra {
-
-TfrmExpDeleghe::TfrmExpDeleghe(QWidget* parent) : ExportWindow(expDeleghe(), GuideTopic::EsportaDeleghe, parent) {}
-
-}  // namespace carvetra

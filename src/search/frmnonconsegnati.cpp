@@ -1,7 +1,0 @@
-#include "search/frmnonconsegnati.h"
-
-namespace carvetra {
-
-TfrmNonConsegnati::TfrmNonConsegnati(QWidget* parent) : PendingListWindow(nonConsegnati(), parent) {}
-
-}  // namespace carvetra

@@ -1,7 +1,0 @@
-#include "search/frmnonfirmate.h"
-
-namespace carvetra {
-
-TfrmNonFirmate::TfrmNonFirmate(QWidget* parent) : PendingListWindow(nonFirmate(), parent) {}
-
-}  // namespace carvetra

@@ -1,7 +1,0 @@
-#include "search/frmtrovacertificati.h"
-
-namespace carvetra {
-
-TfrmTrovaCertificati::TfrmTrovaCertificati(QWidget* parent) : SearchWindow(trovaCertificati(), parent) {}
-
-}  // namespace carvetra

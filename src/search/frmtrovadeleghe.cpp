@@ -1,7 +1,0 @@
-#include "search/frmtrovadeleghe.h"
-
-namespace carvetra {
-
-TfrmTrovaDeleghe::TfrmTrovaDeleghe(QWidget* parent) : SearchWindow(trovaDeleghe(), parent) {}
-
-}  // namespace carvetra

@@ -1,7 +1,0 @@
-#include "search/frmtrovaveicoli.h"
-
-namespace carvetra {
-
-TfrmTrovaVeicoli::TfrmTrovaVeicoli(QWidget* parent) : SearchWindow(trovaVeicoli(), parent) {}
-
-}  // namespace carvetra

@@ -1,0 +1,71 @@
+#include "core/app/guide.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace carvetra {
+namespace {
+
+std::vector<std::string> concat(std::initializer_list<std::vector<std::string>> parts) {
+  std::vector<std::string> out;
+  for (const auto& part : parts) out.insert(out.end(), part.begin(), part.end());
+  return out;
+}
+
+TEST(Guide, EveryTopicHasItsTitleAndParagraphCount) {
+  const std::map<GuideTopic, std::pair<std::string, std::size_t>> expected = {
+      {GuideTopic::Panoramica, {"Uno sguardo a Carvetra.", 36}},
+      {GuideTopic::Veicoli, {"Applicazione Veicoli e Proprietari.", 7}},
+      {GuideTopic::Deleghe, {"Applicazione Deleghe per Demolizioni.", 10}},
+      {GuideTopic::Certificati, {"Applicazione Certificati di Rottamazione.", 13}},
+      {GuideTopic::EsportaVeicoli, {"Esportazione archivio veicoli e proprietari in Microsoft Excel.", 3}},
+      {GuideTopic::EsportaDeleghe, {"Esportazione archivio deleghe per demolizioni in Microsoft Excel.", 3}},
+      {GuideTopic::EsportaCertificati, {"Esportazione archivio Certificati di Rottamazione in Microsoft Excel.", 3}},
+  };
+  ASSERT_EQ(std::size(kAllGuideTopics), expected.size());
+  for (GuideTopic topic : kAllGuideTopics) {
+    const auto& [title, count] = expected.at(topic);
+    EXPECT_EQ(guideTitle(topic), title);
+    const auto paragraphs = guideParagraphs(topic);
+    EXPECT_EQ(paragraphs.size(), count) << title;
+    for (const auto& p : paragraphs) {
+      EXPECT_GT(p.size(), 40u) << title;
+      EXPECT_EQ(p.find_first_of("\r\n"), std::string::npos) << p;
+    }
+  }
+}
+
+TEST(Guide, OverviewWalksThroughTheThreeApplications) {
+  const auto overview = guideParagraphs(GuideTopic::Panoramica);
+  const auto applications = concat({guideParagraphs(GuideTopic::Veicoli), guideParagraphs(GuideTopic::Deleghe),
+                                    guideParagraphs(GuideTopic::Certificati)});
+  ASSERT_EQ(overview.size(), 1 + applications.size() + 5);
+  EXPECT_TRUE(std::equal(applications.begin(), applications.end(), overview.begin() + 1));
+  EXPECT_NE(overview[33].find("\"lanternablusud\""), std::string::npos);  // the first access
+  EXPECT_NE(overview.back().find("PRA"), std::string::npos);
+}
+
+TEST(Guide, ExportTopicsDifferOnlyInTheArchiveTheyName) {
+  const auto veicoli = guideParagraphs(GuideTopic::EsportaVeicoli);
+  const auto deleghe = guideParagraphs(GuideTopic::EsportaDeleghe);
+  const auto certificati = guideParagraphs(GuideTopic::EsportaCertificati);
+  EXPECT_NE(veicoli[0].find("veicoli e proprietari"), std::string::npos);
+  EXPECT_NE(deleghe[0].find("deleghe per demolizioni"), std::string::npos);
+  EXPECT_NE(certificati[0].find("Certificati di Rottamazione"), std::string::npos);
+  EXPECT_NE(veicoli[0].find("\"Esporta archivio\""), std::string::npos);
+  for (std::size_t i = 1; i < 3; ++i) {
+    EXPECT_EQ(veicoli[i], deleghe[i]);
+    EXPECT_EQ(veicoli[i], certificati[i]);
+  }
+}
+
+TEST(Guide, TextSeparatesParagraphsWithAnEmptyLine) {
+  const auto paragraphs = guideParagraphs(GuideTopic::Veicoli);
+  std::string expected = paragraphs[0];
+  for (std::size_t i = 1; i < paragraphs.size(); ++i) expected += "\r\n\r\n" + paragraphs[i];
+  EXPECT_EQ(guideText(GuideTopic::Veicoli), expected);
+}
+
+}  // namespace
+}  // namespace carvetra

@@ -1,0 +1,95 @@
+#include "core/archive/ini.h"
+
+#include <gtest/gtest.h>
+
+#include "support/temp_dir.h"
+
+namespace carvetra {
+namespace {
+
+using test::TempDir;
+
+// As Windows writes it: CRLF, a value with "Sì" as byte EC, mixed case, blanks around "=".
+const std::string kWindowsFile =
+    "; impostazioni\r\n"
+    "[Certificati]\r\n"
+    "Impresa = Autodemolizioni Rossi srl \r\n"
+    "data nascita=01/02/1970\r\n"
+    "\r\n"
+    "[NUMERAZIONE certificati]\r\n"
+    "Inizio=100\r\n"
+    "Indicazione Anno Solare=S\xEC\r\n";
+
+TEST(Ini, ReadsWindowsStyleFiles) {
+  IniFile ini;
+  ini.parse(kWindowsFile);
+  struct Case {
+    const char* section;
+    const char* key;
+    const char* value;
+  } cases[] = {
+      {"Certificati", "Impresa", "Autodemolizioni Rossi srl"},
+      {"CERTIFICATI", "Data Nascita", "01/02/1970"},
+      {"Numerazione Certificati", "INIZIO", "100"},
+      {"Numerazione Certificati", "Indicazione Anno Solare", "S\xC3\xAC"},
+      {"Numerazione Certificati", "Impresa", ""},
+      {"Mancante", "Inizio", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ini.value(c.section, c.key), c.value) << c.section << "/" << c.key;
+}
+
+TEST(Ini, AMissingFileReadsEmptyAndIsCreatedByTheFirstWrite) {
+  TempDir dir;
+  const std::string path = dir.file("Carvetra.ini");
+  EXPECT_EQ(iniRead(path, "Certificati", "Impresa"), "");
+  ASSERT_TRUE(iniWrite(path, "Certificati", "Impresa", " Rossi "));
+  ASSERT_TRUE(iniWrite(path, "Certificati", "Luogo", ""));
+  EXPECT_EQ(test::readBytes(path), "[Certificati]\r\nImpresa=Rossi\r\nLuogo=\r\n");
+}
+
+TEST(Ini, AWriteChangesOnlyItsLine) {
+  TempDir dir;
+  const std::string path = dir.file("Carvetra.ini");
+  test::writeBytes(path, kWindowsFile);
+  ASSERT_TRUE(iniWrite(path, "numerazione certificati", "inizio", "7"));
+  ASSERT_TRUE(iniWrite(path, "Certificati", "Luogo", "Forl\xC3\xAC"));
+  ASSERT_TRUE(iniWrite(path, "Accesso", "Valore", "D4"));
+  EXPECT_EQ(test::readBytes(path),
+            "; impostazioni\r\n"
+            "[Certificati]\r\n"
+            "Impresa = Autodemolizioni Rossi srl \r\n"
+            "data nascita=01/02/1970\r\n"
+            "Luogo=Forl\xEC\r\n"
+            "\r\n"
+            "[NUMERAZIONE certificati]\r\n"
+            "inizio=7\r\n"
+            "Indicazione Anno Solare=S\xEC\r\n"
+            "[Accesso]\r\n"
+            "Valore=D4\r\n");
+  EXPECT_EQ(iniRead(path, "Certificati", "Luogo"), "Forl\xC3\xAC");
+}
+
+TEST(Ini, AFileWithoutFinalLineEndKeepsItsLines) {
+  IniFile ini;
+  ini.parse("[A]\nx=1");
+  ini.setValue("A", "y", "2");
+  EXPECT_EQ(ini.bytes(), "[A]\nx=1\r\ny=2\r\n");
+}
+
+TEST(Ini, AFailedWriteLeavesTheOldFile) {
+  TempDir dir;
+  const std::string path = dir.file("Carvetra.ini");
+  test::writeBytes(path, kWindowsFile);
+  test::makeReadOnly(path);
+  std::string error;
+  EXPECT_FALSE(iniWrite(path, "Certificati", "Impresa", "Altra", &error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(test::readBytes(path), kWindowsFile);
+  // No temporary file is left behind.
+  int files = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++files;
+  EXPECT_EQ(files, 1);
+}
+
+}  // namespace
+}  // namespace carvetra

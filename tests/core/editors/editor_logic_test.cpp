@@ -1,0 +1,70 @@
+#include "core/editors/editor_logic.h"
+
+#include <gtest/gtest.h>
+
+namespace carvetra {
+namespace {
+
+TEST(EditorLogic, NavigationDecisions) {
+  using K = MoveOutcome::Kind;
+  struct Case {
+    Move move;
+    std::int64_t shown, count;
+    K kind;
+    std::int64_t index;
+    bool clear;
+  } cases[] = {
+      {Move::First, 0, 0, K::Empty, 0, false},    {Move::First, 3, 5, K::Read, 0, false},
+      {Move::Last, 0, 0, K::Empty, 0, false},     {Move::Last, 1, 5, K::Read, 4, false},
+      {Move::Next, 0, 0, K::Empty, 0, true},      {Move::Next, 0, 5, K::Read, 0, false},
+      {Move::Next, 2, 5, K::Read, 2, false},      {Move::Next, 5, 5, K::Stay, 0, false},
+      {Move::Previous, 1, 5, K::Stay, 0, false},  {Move::Previous, 0, 0, K::Empty, 0, false},
+      {Move::Previous, 0, 5, K::Read, 0, false},  {Move::Previous, 2, 5, K::Read, 0, false},
+      {Move::Previous, 4, 5, K::Read, 2, false},  {Move::Previous, 9, 5, K::Read, 4, false},
+  };
+  for (const auto& c : cases) {
+    const MoveOutcome o = decideMove(c.move, c.shown, c.count);
+    EXPECT_EQ(o.kind, c.kind) << int(c.move) << " " << c.shown << "/" << c.count;
+    if (o.kind == K::Read) {
+      EXPECT_EQ(o.index, c.index) << int(c.move) << " " << c.shown << "/" << c.count;
+    }
+    EXPECT_EQ(o.clearPosition, c.clear);
+  }
+}
+
+TEST(EditorLogic, CertificateNumbers) {
+  struct Case {
+    const char* start;
+    const char* suffix;
+    std::int64_t count;
+    const char* expected;  // nullptr: the start is not a whole number
+  } cases[] = {
+      {"", "", 0, "1"},          {"100", "No", 5, "105"},    {" 100 ", "S\xC3\xAC", 5, "105/2021"},
+      {"1", "s\xC3\xAC", 2, "3"}, {"0", "", 0, "0"},          {"50", "", 3, "53"},
+      {"abc", "", 0, nullptr},   {"1,5", "", 0, nullptr},     {"99999999999999999999", "", 0, nullptr},
+  };
+  for (const auto& c : cases) {
+    const auto n = proposeCertificateNumber(c.start, c.suffix, c.count, 2021);
+    if (c.expected) {
+      EXPECT_EQ(n, std::string(c.expected)) << c.start;
+    } else {
+      EXPECT_EQ(n, std::nullopt) << c.start;
+    }
+  }
+}
+
+TEST(EditorLogic, StartOfNumberingIsNormalised) {
+  const char* cases[][2] = {{"007", "7"}, {"0", "0"}, {"", "1"},      {"   ", "1"},  {"12", "12"},
+                            {"2,5", "3"}, {"2,4", "2"}, {"abc", "1"}, {"1.5", "1"}, {"99999", "99999"}};
+  for (const auto& c : cases) EXPECT_EQ(normaliseStart(c[0]), c[1]) << c[0];
+}
+
+TEST(EditorLogic, Positions) {
+  EXPECT_EQ(parsePosition(""), 0);
+  EXPECT_EQ(parsePosition("12"), 12);
+  EXPECT_EQ(parsePosition("x"), std::nullopt);
+  EXPECT_EQ(parsePosition("-1"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace carvetra

@@ -1,0 +1,227 @@
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+
+#include "core/app/maker.h"
+#include "gui/app/frmavvio.h"
+#include "gui/app/frminfo.h"
+#include "gui/app/frmmenucertificati.h"
+#include "gui/app/frmsplash.h"
+#include "gui/help/frmguida.h"
+#include "support/gui_fixture.h"
+#include "support/temp_dir.h"
+
+namespace carvetra {
+namespace {
+
+const QColor kDarkBlue(0x00, 0x00, 0x8B);
+const QColor kOrange(0xFF, 0xA5, 0x00);
+
+QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QStringList topicParagraphs(GuideTopic topic) {
+  QStringList out;
+  for (const auto& p : guideParagraphs(topic)) out << QString::fromStdString(p);
+  return out;
+}
+
+class HelpWindows : public test::RecordingHooks {
+ protected:
+  void TearDown() override {
+    setDataFolder(QString());
+    RecordingHooks::TearDown();
+  }
+  static QColor linkColour(QWidget* window) {
+    return child<QLabel>(window, "lnkWeb")->palette().color(QPalette::WindowText);
+  }
+};
+
+// Clicks a button that opens a modal window and hands that window to `inspect` while it
+// is up; then closes it with its "Chiudi".
+template <class T>
+bool whileOpen(QWidget* button, const std::function<void(T&)>& inspect) {
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    auto* window = qobject_cast<T*>(QApplication::activeModalWidget());
+    if (!window) return;
+    seen = true;
+    inspect(*window);
+    QTest::mouseClick(window->template findChild<QPushButton*>("btnChiudi"), Qt::LeftButton);
+  });
+  QTest::mouseClick(button, Qt::LeftButton);
+  return seen;
+}
+
+TEST_F(HelpWindows, GuideWindowHasItsLayout) {
+  TfrmGuida guida;
+  EXPECT_EQ(guida.objectName(), "frmGuida");
+  EXPECT_EQ(guida.windowTitle(), " Guida all'utilizzo del software");
+  EXPECT_EQ(guida.size(), QSize(670, 572));
+  EXPECT_EQ(guida.minimumSize(), guida.maximumSize());
+  EXPECT_FALSE(guida.windowFlags() & Qt::WindowCloseButtonHint);
+  auto* titolo = child<QLabel>(&guida, "lblTitolo");
+  EXPECT_EQ(titolo->text(), "Argomento della guida.");
+  EXPECT_EQ(titolo->font().family(), "Arial");
+  EXPECT_EQ(titolo->font().pixelSize(), 16);
+  auto* testo = child<QPlainTextEdit>(&guida, "txtGuida");
+  EXPECT_TRUE(testo->isReadOnly());
+  EXPECT_EQ(testo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+  EXPECT_EQ(testo->font().family(), "Verdana");
+  EXPECT_EQ(testo->font().pixelSize(), 12);
+  auto* link = child<QLabel>(&guida, "lnkWeb");
+  EXPECT_EQ(link->text(), "Visualizza guida in formato PDF");
+  EXPECT_EQ(link->font().family(), "Tahoma");
+  EXPECT_EQ(link->font().pixelSize(), 14);
+  EXPECT_TRUE(link->font().underline());
+  EXPECT_EQ(linkColour(&guida), kDarkBlue);
+  EXPECT_FALSE(child<QLabel>(&guida, "imgPDF")->pixmap().isNull());
+  EXPECT_FALSE(child<QLabel>(&guida, "imgLogo")->pixmap().isNull());
+  EXPECT_EQ(child<QPushButton>(&guida, "btnChiudi")->text(), "Chiudi");
+}
+
+TEST_F(HelpWindows, GuideShowsEachTopicsTitleAndParagraphs) {
+  for (GuideTopic topic : kAllGuideTopics) {
+    TfrmGuida guida;
+    guida.showTopic(topic);
+    EXPECT_EQ(child<QLabel>(&guida, "lblTitolo")->text(), fromUtf8(guideTitle(topic)));
+    const QString shown = child<QPlainTextEdit>(&guida, "txtGuida")->toPlainText();
+    EXPECT_EQ(shown.split("\n\n"), topicParagraphs(topic)) << guideTitle(topic);
+  }
+}
+
+TEST_F(HelpWindows, LauncherAndYearWindowOpenTheirTopic) {
+  TfrmAvvio avvio;
+  TfrmMenuCertificati anni;
+  struct Case {
+    QWidget* window;
+    GuideTopic topic;
+  } cases[] = {{&avvio, GuideTopic::Panoramica}, {&anni, GuideTopic::Certificati}};
+  for (const auto& c : cases) {
+    activate(c.window);
+    const bool opened = whileOpen<TfrmGuida>(child(c.window, "imgGuida"), [&](TfrmGuida& guida) {
+      EXPECT_EQ(guida.parentWidget(), c.window);
+      EXPECT_EQ(child<QLabel>(&guida, "lblTitolo")->text(), fromUtf8(guideTitle(c.topic)));
+      EXPECT_EQ(child<QPlainTextEdit>(&guida, "txtGuida")->toPlainText().split("\n\n"), topicParagraphs(c.topic));
+    });
+    EXPECT_TRUE(opened) << c.window->objectName().toStdString();
+    EXPECT_TRUE(c.window->findChildren<TfrmGuida*>().isEmpty()) << "destroyed when closed";
+    EXPECT_TRUE(c.window->isVisible());
+    c.window->hide();
+  }
+}
+
+TEST_F(HelpWindows, GuideLinkOpensThePdfBesideTheProgram) {
+  test::TempDir dir;
+  const QString folder = QString::fromStdString(dir.folder()) + "Cartella con spazi/";
+  QDir().mkpath(folder);
+  setDataFolder(folder);
+  TfrmGuida guida;
+  guida.showTopic(GuideTopic::Veicoli);
+  activate(&guida);
+  for (const char* part : {"lnkWeb", "imgPDF"}) {
+    QTest::mousePress(child(&guida, part), Qt::LeftButton);
+    EXPECT_EQ(linkColour(&guida), kOrange) << part;
+    EXPECT_TRUE(opened.empty());
+    QTest::mouseRelease(child(&guida, part), Qt::LeftButton);
+    EXPECT_EQ(linkColour(&guida), kDarkBlue) << part;
+    ASSERT_EQ(opened.size(), 1u) << part;
+    EXPECT_EQ(opened.back(), folder + "Guida.pdf");
+    opened.clear();
+  }
+  // Released away from the link: no click, and the colour comes back.
+  auto* link = child(&guida, "lnkWeb");
+  QTest::mousePress(link, Qt::LeftButton);
+  QTest::mouseRelease(link, Qt::LeftButton, {}, QPoint(link->width() + 50, 5));
+  EXPECT_EQ(linkColour(&guida), kDarkBlue);
+  EXPECT_TRUE(opened.empty());
+  EXPECT_TRUE(guida.isVisible());
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(HelpWindows, InformationWindowWritesToTheMaker) {
+  TfrmAvvio avvio;
+  activate(&avvio);
+  const bool shown = whileOpen<TfrmInfo>(child(&avvio, "imgInfo"), [&](TfrmInfo& info) {
+    EXPECT_EQ(info.windowTitle(), " Informazioni su Carvetra");
+    EXPECT_EQ(info.parentWidget(), &avvio);
+    EXPECT_FALSE(info.windowFlags() & Qt::WindowCloseButtonHint);
+    auto* link = child<QLabel>(&info, "lnkWeb");
+    EXPECT_EQ(link->text(), QString::fromUtf8(kMakerEmail));
+    EXPECT_TRUE(link->font().underline());
+    EXPECT_EQ(link->font().pixelSize(), 14);
+    for (const char* part : {"lnkWeb", "imgEmail"}) {
+      QTest::mousePress(child(&info, part), Qt::LeftButton);
+      EXPECT_EQ(linkColour(&info), kOrange);
+      QTest::mouseRelease(child(&info, part), Qt::LeftButton);
+      EXPECT_EQ(linkColour(&info), kDarkBlue);
+    }
+  });
+  EXPECT_TRUE(shown);
+  const QString mail = QStringLiteral(
+                           "mailto:%1?subject=Software Carvetra&body=Salve, desidererei avere le seguenti "
+                           "informazioni sul software in oggetto:")
+                           .arg(QString::fromUtf8(kMakerEmail));
+  EXPECT_EQ(opened, (std::vector<QString>{mail, mail}));
+}
+
+TEST_F(HelpWindows, SplashWindowLinksToTheMakersSite) {
+  TfrmAvvio avvio;
+  activate(&avvio);
+  const bool shown = whileOpen<TfrmSplash>(child(&avvio, "imgCopyright"), [&](TfrmSplash& splash) {
+    EXPECT_EQ(splash.windowTitle(), QStringLiteral(" %1 - %2").arg(kProductName, kMakerName));
+    EXPECT_EQ(splash.parentWidget(), &avvio);
+    EXPECT_FALSE(child<QLabel>(&splash, "imgProduttore")->pixmap().isNull());
+    EXPECT_TRUE(QString::fromUtf8(kMakerWebsite).endsWith(child<QLabel>(&splash, "lnkWeb")->text()));
+    QTest::mouseClick(child(&splash, "imgWeb"), Qt::LeftButton);
+    QTest::mouseClick(child(&splash, "lnkWeb"), Qt::LeftButton);
+  });
+  EXPECT_TRUE(shown);
+  QTest::mouseClick(child(&avvio, "imgSito"), Qt::LeftButton);
+  const QString site = QString::fromUtf8(kMakerWebsite);
+  EXPECT_TRUE(site.startsWith("https://"));
+  EXPECT_EQ(opened, (std::vector<QString>{site, site, site}));
+}
+
+TEST_F(HelpWindows, ShellReceivesTheTargetWithoutItsSurroundingQuotes) {
+  const struct {
+    const char* command;
+    const char* target;
+  } cases[] = {
+      {"\"/tmp/a b/Guida.pdf\"", "/tmp/a b/Guida.pdf"},
+      {"\"mailto:x@y.example?subject=a b\"", "mailto:x@y.example?subject=a b"},
+      {"https://www.example.org", "https://www.example.org"},
+      {"\"", "\""},
+      {"\"mailto:\"", "mailto:"},
+  };
+  for (const auto& c : cases) openWithShell(QString::fromUtf8(c.command));
+  ASSERT_EQ(opened.size(), std::size(cases));
+  for (std::size_t i = 0; i < opened.size(); ++i) EXPECT_EQ(opened[i], QString::fromUtf8(cases[i].target));
+}
+
+TEST(UserGuide, BuildWritesThePdfFromTheTopics) {
+  QFile pdf(QStringLiteral(CARVETRA_GUIDE_PDF));
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << CARVETRA_GUIDE_PDF;
+  EXPECT_EQ(pdf.read(5), "%PDF-");
+  pdf.close();
+
+  QProcess pdftotext;
+  pdftotext.start("pdftotext", {"-layout", pdf.fileName(), "-"});
+  ASSERT_TRUE(pdftotext.waitForFinished()) << "pdftotext is installed with the build's packages";
+  // The font joins "fi" into one glyph; the reader sees two letters.
+  const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput())
+                           .replace(QChar(0xFB01), "fi")
+                           .replace(QChar(0xFB02), "fl")
+                           .simplified();
+  EXPECT_TRUE(text.contains("Guida all'utilizzo del software"));
+  for (GuideTopic topic : kAllGuideTopics) EXPECT_TRUE(text.contains(fromUtf8(guideTitle(topic)))) << guideTitle(topic);
+  EXPECT_TRUE(text.contains("\"lanternablusud\""));
+}
+
+}  // namespace
+}  // namespace carvetra

@@ -1,0 +1,368 @@
+#include <QDate>
+#include <QLocale>
+#include <QMessageBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "core/app/crypt.h"
+#include "core/app/password_file.h"
+#include "core/archive/ini.h"
+#include "gui/app/application.h"
+#include "gui/app/frmavvio.h"
+#include "gui/app/frmcambiapassword.h"
+#include "gui/app/frmmenucertificati.h"
+#include "gui/app/frmpassword.h"
+#include "gui/editors/frmcertificati.h"
+#include "gui/editors/frmdeleghe.h"
+#include "gui/editors/frmveicoli.h"
+#include "gui/ui/windows.h"
+#include "support/gui_fixture.h"
+
+namespace carvetra {
+namespace {
+
+using test::GuiFixture;
+
+TEST_F(GuiFixture, StartUpCreatesEveryWindowInItsOrder) {
+  startProgram();
+  // The pending lists open their archives while the windows are created.
+  for (const char* archive : {"Veicoli.pro", "Deleghe.pro"}) {
+    EXPECT_TRUE(std::filesystem::exists(dir.file(archive))) << archive;
+    EXPECT_EQ(test::readBytes(dir.file(archive)).size(), 0u) << archive;
+  }
+  const char* expected[][2] = {
+      {"frmPassword", nullptr},
+      {"frmAvvio", nullptr},
+      {"frmCambiaPassword", " Cambia password"},
+      {"frmGuida", " Guida all'utilizzo del software"},
+      {"frmInfo", " Informazioni su Carvetra"},
+      {"frmSplash", nullptr},
+      {"frmMenuCertificati", " Carvetra - Certificati di Rottamazione"},
+      {"frmCertificati", " Carvetra - Certificati di Rottamazione"},
+      {"frmAllegaCartella", " Allega file"},
+      {"frmCalendario", " Importazione data"},
+      {"frmCodFisc", " Controllo codice fiscale"},
+      {"frmPartitaIva", " Controllo partita IVA"},
+      {"frmNumerazione", " Impostazione inizio numerazione"},
+      {"frmExpCertificati", " Esporta archivio Certificati di Rottamazione in Microsoft Excel"},
+      {"frmNonConsegnati", " Riepilogo veicoli non cancellati dal PRA"},
+      {"frmTrovaCertificati", " Trova Certificati di Rottamazione in archivio"},
+      {"frmAnteprimaCertificato", " Anteprima di stampa"},
+      {"frmStampaCertificato", " Stampa scheda"},
+      {"frmDeleghe", " Carvetra - Deleghe per Demolizioni"},
+      {"frmNonFirmate", " Riepilogo deleghe da stampare e firmare"},
+      {"frmTrovaDeleghe", " Trova deleghe in archivio"},
+      {"frmExpDeleghe", " Esporta archivio deleghe per demolizioni in Microsoft Excel"},
+      {"frmAnteprimaDelega", " Anteprima di stampa"},
+      {"frmStampaDelega", " Stampa scheda"},
+      {"frmVeicoli", " Carvetra - Veicoli e Proprietari"},
+      {"frmCarta", " Controllo carta di credito"},
+      {"frmIban", " Controllo IBAN"},
+      {"frmDaRicontattare", " Riepilogo proprietari da ricontattare"},
+      {"frmTrovaVeicoli", " Trova veicoli e proprietari in archivio"},
+      {"frmExpVeicoli", " Esporta archivio veicoli e proprietari in Microsoft Excel"},
+      {"frmStampaVeicolo", " Stampa scheda"},
+  };
+  ASSERT_EQ(windows.size(), std::size(expected));
+  for (std::size_t i = 0; i < windows.size(); ++i) {
+    const QString name = QString::fromLatin1(expected[i][0]);
+    EXPECT_EQ(windows[i]->objectName(), name);
+    EXPECT_EQ(QString::fromLatin1(windows[i]->metaObject()->className()), "carvetra::T" + name);
+    if (expected[i][1]) EXPECT_EQ(windows[i]->windowTitle(), QString::fromUtf8(expected[i][1])) << expected[i][0];
+    else EXPECT_TRUE(windows[i]->windowTitle().startsWith(" Carvetra")) << expected[i][0];
+  }
+}
+
+TEST(Italian, QtsOwnButtonsAndCalendarSpeakItalian) {
+  installItalian(*qApp);
+  QMessageBox box;
+  box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  EXPECT_EQ(box.button(QMessageBox::Yes)->text().remove('&'), QString::fromUtf8("Sì"));
+  EXPECT_EQ(box.button(QMessageBox::Cancel)->text().remove('&'), "Annulla");
+  EXPECT_EQ(QLocale().monthName(3), "marzo");
+  EXPECT_EQ(QLocale().dayName(1), QString::fromUtf8("lunedì"));
+}
+
+class LoginTest : public GuiFixture {
+ protected:
+  void SetUp() override {
+    GuiFixture::SetUp();
+    ASSERT_TRUE(writeStoredPassword(dir.file("unins000.dll"), normalisedPassword("lanternablusud")));
+    startProgram();
+    login = findWindow<TfrmPassword>();
+    activate(login);
+    field = child<QLineEdit>(login, "txtPassword");
+    ok = child<QPushButton>(login, "cmdOK");
+  }
+  TfrmPassword* login = nullptr;
+  QLineEdit* field = nullptr;
+  QPushButton* ok = nullptr;
+};
+
+TEST_F(LoginTest, ThePasswordInAnyLetterCaseOpensTheLauncher) {
+  for (const char* typed : {"lanternablusud", "LanternaBluSud", "  LANTERNABLUSUD "}) {
+    login->showAgain();
+    QTest::keyClicks(field, typed);
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_TRUE(messages.empty()) << typed;
+    EXPECT_TRUE(findWindow<TfrmAvvio>()->isVisible()) << typed;
+    EXPECT_FALSE(login->isVisible()) << typed;
+    findWindow<TfrmAvvio>()->hide();
+  }
+}
+
+TEST_F(LoginTest, AWrongPasswordEmptiesTheFieldAndDisablesOk) {
+  EXPECT_FALSE(ok->isEnabled());
+  QTest::keyClicks(field, "sbagliata");
+  EXPECT_TRUE(ok->isEnabled());
+  QTest::mouseClick(ok, Qt::LeftButton);
+  const ShownMessage m = takeMessage();
+  EXPECT_EQ(m.kind, MsgKind::Plain);
+  EXPECT_EQ(m.text, "Attenzione: password errata.");
+  EXPECT_EQ(field->text(), "");
+  EXPECT_FALSE(ok->isEnabled());
+  EXPECT_TRUE(login->isVisible());
+  EXPECT_FALSE(findWindow<TfrmAvvio>()->isVisible());
+}
+
+TEST_F(LoginTest, EnterOnBlanksDoesNothing) {
+  QTest::keyClick(field, Qt::Key_Return);
+  QTest::keyClicks(field, "   ");
+  EXPECT_FALSE(ok->isEnabled());
+  QTest::keyClick(field, Qt::Key_Return);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(login->isVisible());
+}
+
+TEST_F(LoginTest, MissingOrDamagedPasswordFile) {
+  std::filesystem::remove(dir.file("unins000.dll"));
+  QTest::keyClicks(field, "lanternablusud");
+  QTest::keyClick(field, Qt::Key_Return);
+  EXPECT_EQ(takeMessage().text, "Attenzione: password errata.");
+
+  test::writeBytes(dir.file("unins000.dll"), "[Accesso]\r\nValore=D9Z1\r\n");
+  QTest::keyClicks(field, "lanternablusud");
+  QTest::keyClick(field, Qt::Key_Return);
+  EXPECT_EQ(takeMessage().text, QString::fromUtf8("Attenzione: si è verificato un errore durante la procedura di "
+                                                  "lettura della password. Si consiglia di reinstallare il software."));
+  EXPECT_TRUE(login->isVisible());
+}
+
+TEST_F(LoginTest, ExitEndsTheProgram) {
+  QTest::mouseClick(child<QPushButton>(login, "cmdEsci"), Qt::LeftButton);
+  EXPECT_EQ(ended, 1);
+}
+
+class ChangePasswordTest : public LoginTest {
+ protected:
+  void SetUp() override {
+    LoginTest::SetUp();
+    QTest::mouseClick(child<QPushButton>(login, "btnCambiaPassword"), Qt::LeftButton);
+    change = findWindow<TfrmCambiaPassword>();
+    activate(change);
+    oldField = child<QLineEdit>(change, "txtPasswordOld");
+    newField = child<QLineEdit>(change, "txtPasswordNew");
+    confirm = child<QLineEdit>(change, "txtConferma");
+    changeOk = child<QPushButton>(change, "cmdOK");
+  }
+  void fill(const char* oldText, const char* newText, const char* confirmText) {
+    QTest::keyClicks(oldField, oldText);
+    QTest::keyClicks(newField, newText);
+    QTest::keyClicks(confirm, confirmText);
+  }
+  std::string stored() { return readStoredPassword(dir.file("unins000.dll")).value_or("<illeggibile>"); }
+
+  TfrmCambiaPassword* change = nullptr;
+  QLineEdit *oldField = nullptr, *newField = nullptr, *confirm = nullptr;
+  QPushButton* changeOk = nullptr;
+};
+
+TEST_F(ChangePasswordTest, OkIsEnabledOnlyWithAllThreeFields) {
+  EXPECT_TRUE(change->isVisible());
+  EXPECT_FALSE(login->isVisible());
+  QTest::keyClicks(oldField, "a");
+  QTest::keyClicks(newField, "b");
+  EXPECT_FALSE(changeOk->isEnabled());
+  QTest::keyClicks(confirm, " ");
+  EXPECT_FALSE(changeOk->isEnabled());
+  QTest::keyClicks(confirm, "b");
+  EXPECT_TRUE(changeOk->isEnabled());
+}
+
+TEST_F(ChangePasswordTest, EnterWalksTheFieldsRoundAndNeverSubmits) {
+  fill("lanternablusud", "nuova", "nuova");
+  oldField->setFocus();
+  QTest::keyClick(oldField, Qt::Key_Return);
+  EXPECT_TRUE(newField->hasFocus());
+  QTest::keyClick(newField, Qt::Key_Return);
+  EXPECT_TRUE(confirm->hasFocus());
+  QTest::keyClick(confirm, Qt::Key_Return);
+  EXPECT_TRUE(oldField->hasFocus());
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(stored(), "LANTERNABLUSUD");
+}
+
+TEST_F(ChangePasswordTest, ASuccessfulChangeStoresTheCapitalFormAndReturnsToLogin) {
+  fill("LANTERNAbluSUD", " Nuova Chiave ", "Nuova Chiave");
+  QTest::mouseClick(changeOk, Qt::LeftButton);
+  EXPECT_EQ(takeMessage().text, "Modifica della password completata con successo.");
+  EXPECT_EQ(stored(), "NUOVA CHIAVE");
+  EXPECT_FALSE(change->isVisible());
+  EXPECT_TRUE(login->isVisible());
+  EXPECT_EQ(field->text(), "");
+
+  QTest::keyClicks(field, "nuova chiave");
+  QTest::keyClick(field, Qt::Key_Return);
+  EXPECT_TRUE(findWindow<TfrmAvvio>()->isVisible());
+}
+
+TEST_F(ChangePasswordTest, AWrongOldPasswordEmptiesOnlyItsField) {
+  fill("vecchia", "nuova", "nuova");
+  QTest::mouseClick(changeOk, Qt::LeftButton);
+  EXPECT_EQ(takeMessage().text, "Attenzione: vecchia password errata.");
+  EXPECT_EQ(oldField->text(), "");
+  EXPECT_EQ(newField->text(), "nuova");
+  EXPECT_EQ(confirm->text(), "nuova");
+  EXPECT_TRUE(change->isVisible());
+  EXPECT_EQ(stored(), "LANTERNABLUSUD");
+}
+
+TEST_F(ChangePasswordTest, AConfirmationInAnotherLetterCaseIsRefused) {
+  fill("lanternablusud", "Nuova", "nuova");
+  QTest::mouseClick(changeOk, Qt::LeftButton);
+  EXPECT_EQ(takeMessage().text,
+            QString::fromUtf8("Attenzione: la nuova password non è stata confermata correttamente. E' necessario "
+                              "reinserire entrambi i valori."));
+  EXPECT_EQ(oldField->text(), "lanternablusud");
+  EXPECT_EQ(newField->text(), "");
+  EXPECT_EQ(confirm->text(), "");
+  EXPECT_TRUE(newField->hasFocus());
+  EXPECT_EQ(stored(), "LANTERNABLUSUD");
+}
+
+TEST_F(ChangePasswordTest, AReadOnlyPasswordFileKeepsTheOldPassword) {
+  const std::string before = test::readBytes(dir.file("unins000.dll"));
+  test::makeReadOnly(dir.file("unins000.dll"));
+  fill("lanternablusud", "nuova", "nuova");
+  QTest::mouseClick(changeOk, Qt::LeftButton);
+  EXPECT_EQ(takeMessage().text, QString::fromUtf8("Attenzione: si è verificato un errore durante la procedura di "
+                                                  "modifica della password. Si consiglia di reinstallare il software."));
+  EXPECT_TRUE(change->isVisible());
+  EXPECT_EQ(test::readBytes(dir.file("unins000.dll")), before);
+}
+
+TEST_F(ChangePasswordTest, CloseReturnsToAnEmptyLogin) {
+  QTest::mouseClick(child<QPushButton>(change, "cmdEsci"), Qt::LeftButton);
+  EXPECT_FALSE(change->isVisible());
+  EXPECT_TRUE(login->isVisible());
+  EXPECT_EQ(stored(), "LANTERNABLUSUD");
+}
+
+class NavigationTest : public GuiFixture {
+ protected:
+  void SetUp() override {
+    GuiFixture::SetUp();
+    startProgram();
+    launcher = findWindow<TfrmAvvio>();
+    years = findWindow<TfrmMenuCertificati>();
+    activate(launcher);
+  }
+  void click(QWidget* window, const char* name) { QTest::mouseClick(child<QToolButton>(window, name), Qt::LeftButton); }
+  // Only one of the five large windows is visible at a time.
+  QWidget* visibleLargeWindow() {
+    QWidget* shown = nullptr;
+    for (QWidget* w : std::initializer_list<QWidget*>{launcher, years, findWindow<TfrmVeicoli>(),
+                                                      findWindow<TfrmDeleghe>(), findWindow<TfrmCertificati>()}) {
+      if (!w->isVisible()) continue;
+      EXPECT_EQ(shown, nullptr) << "two large windows visible";
+      shown = w;
+    }
+    return shown;
+  }
+  TfrmAvvio* launcher = nullptr;
+  TfrmMenuCertificati* years = nullptr;
+};
+
+TEST_F(NavigationTest, EachColumnOpensItsApplicationAndClosingReturnsToTheLauncher) {
+  struct Case {
+    const char* control;
+    QWidget* (*target)();
+  } cases[] = {
+      {"imgVeicoli", [] { return static_cast<QWidget*>(findWindow<TfrmVeicoli>()); }},
+      {"btnVeicoli", [] { return static_cast<QWidget*>(findWindow<TfrmVeicoli>()); }},
+      {"infVeicoli", [] { return static_cast<QWidget*>(findWindow<TfrmVeicoli>()); }},
+      {"imgDeleghe", [] { return static_cast<QWidget*>(findWindow<TfrmDeleghe>()); }},
+      {"btnDeleghe", [] { return static_cast<QWidget*>(findWindow<TfrmDeleghe>()); }},
+      {"infDeleghe", [] { return static_cast<QWidget*>(findWindow<TfrmDeleghe>()); }},
+      {"imgCertificati", [] { return static_cast<QWidget*>(findWindow<TfrmMenuCertificati>()); }},
+      {"btnCertificati", [] { return static_cast<QWidget*>(findWindow<TfrmMenuCertificati>()); }},
+      {"infCertificati", [] { return static_cast<QWidget*>(findWindow<TfrmMenuCertificati>()); }},
+  };
+  for (const auto& c : cases) {
+    click(launcher, c.control);
+    QWidget* target = c.target();
+    EXPECT_EQ(visibleLargeWindow(), target) << c.control;
+    QTest::mouseClick(child<QToolButton>(target, target == years ? "imgEsci" : "cmdEsci"), Qt::LeftButton);
+    EXPECT_EQ(visibleLargeWindow(), launcher) << c.control;
+  }
+  EXPECT_EQ(ended, 0);
+}
+
+TEST_F(NavigationTest, TheYearWindowOpensThatYearsArchive) {
+  click(launcher, "imgCertificati");
+  ASSERT_TRUE(QTest::qWaitForWindowActive(years));
+  auto* year = child<QLineEdit>(years, "txtAnnoPreventivi");
+  EXPECT_TRUE(year->hasFocus());
+  EXPECT_EQ(year->text(), QDate::currentDate().toString("yyyy"));
+  EXPECT_EQ(child<QLabel>(years, "lblMemory")->text(), "avvio");
+
+  year->selectAll();
+  QTest::keyClicks(year, "2a0-2 1x");  // only digits pass
+  EXPECT_EQ(year->text(), "2021");
+  QTest::keyClick(year, Qt::Key_Return);
+  EXPECT_TRUE(child<QPushButton>(years, "btnApriPreventivi")->hasFocus());
+  QTest::mouseClick(child<QPushButton>(years, "btnApriPreventivi"), Qt::LeftButton);
+
+  auto* editor = findWindow<TfrmCertificati>();
+  EXPECT_EQ(visibleLargeWindow(), editor);
+  EXPECT_EQ(child<QLabel>(editor, "lblFile")->text(), QString::fromStdString(dir.file("2021.pra")));
+  EXPECT_EQ(editor->windowTitle(), " Carvetra - Certificati di Rottamazione anno 2021");
+  EXPECT_FALSE(std::filesystem::exists(dir.file("2021.pra")));
+
+  // The editor returns to the launcher; the year is asked again, proposing this year.
+  QTest::mouseClick(child<QToolButton>(editor, "cmdEsci"), Qt::LeftButton);
+  EXPECT_EQ(visibleLargeWindow(), launcher);
+  click(launcher, "imgCertificati");
+  EXPECT_EQ(year->text(), QDate::currentDate().toString("yyyy"));
+}
+
+TEST_F(NavigationTest, AYearOfFewerThanFourDigitsIsRefused) {
+  click(launcher, "imgCertificati");
+  ASSERT_TRUE(QTest::qWaitForWindowActive(years));
+  auto* year = child<QLineEdit>(years, "txtAnnoPreventivi");
+  QTest::keyClick(year, Qt::Key_Backspace);
+  EXPECT_EQ(year->text().size(), 3);
+  QTest::mouseClick(child<QPushButton>(years, "btnApriPreventivi"), Qt::LeftButton);
+  const ShownMessage m = takeMessage();
+  EXPECT_EQ(m.kind, MsgKind::Warning);
+  EXPECT_EQ(m.text, "Attenzione: indicare l'anno solare utilizzando quattro cifre.");
+  EXPECT_EQ(visibleLargeWindow(), years);
+  EXPECT_TRUE(year->hasFocus());
+
+  // Leaving without choosing keeps the editor's archive and title as they were.
+  click(years, "imgEsci");
+  EXPECT_EQ(visibleLargeWindow(), launcher);
+  EXPECT_EQ(child<QLabel>(findWindow<TfrmCertificati>(), "lblFile")->text(), "");
+  EXPECT_EQ(findWindow<TfrmCertificati>()->windowTitle(), " Carvetra - Certificati di Rottamazione");
+}
+
+TEST_F(NavigationTest, TheLauncherEndsTheProgram) {
+  click(launcher, "imgEsci");
+  EXPECT_EQ(ended, 1);
+  launcher->close();
+  EXPECT_EQ(ended, 2);
+}
+
+}  // namespace
+}  // namespace carvetra

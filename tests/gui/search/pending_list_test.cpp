@@ -1,0 +1,175 @@
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
+
+#include "gui/app/startup.h"
+#include "gui/search/frmdaricontattare.h"
+#include "gui/search/frmnonconsegnati.h"
+#include "gui/search/frmnonfirmate.h"
+#include "support/search_fixture.h"
+
+namespace carvetra {
+namespace {
+
+using test::card;
+
+class PendingListTest : public test::GuiTest {
+ protected:
+  void SetUp() override {
+    GuiTest::SetUp();
+    createEditors();
+  }
+
+  // Opens the list of the archive, owned by the editor that owns that archive.
+  std::unique_ptr<QDialog> openList(Archive archive) {
+    switch (archive) {
+      case Archive::Veicoli:
+        return open<TfrmDaRicontattare>(veicoli.get());
+      case Archive::Deleghe:
+        return open<TfrmNonFirmate>(deleghe.get());
+      case Archive::Certificati:
+        break;
+    }
+    return open<TfrmNonConsegnati>(certificati.get());
+  }
+  EditorWindow* editor(Archive archive) {
+    if (archive == Archive::Veicoli) return veicoli.get();
+    if (archive == Archive::Deleghe) return deleghe.get();
+    return certificati.get();
+  }
+};
+
+struct ListCase {
+  Archive archive;
+  const char* file;
+  const char* flag;
+  LineFormat format;
+  std::vector<int> listed;  // which of the flags below put the card on the list
+};
+
+void PrintTo(const ListCase& c, std::ostream* os) { *os << c.file << " " << c.flag; }
+
+// The flag of each card, in file order: Sì, No, empty, then other texts near them.
+const std::vector<std::string> kFlags = {"S\xEC", "No", "", "si", "NO", "S"};
+
+class ListedFlags : public PendingListTest, public ::testing::WithParamInterface<ListCase> {};
+
+TEST_P(ListedFlags, OnlyTheExactListingValueAfterTrimmingPutsACardOnTheList) {
+  const ListCase& c = GetParam();
+  const RecordLayout& layout = layoutOf(c.archive);
+  std::vector<Record> cards;
+  for (std::size_t i = 0; i < kFlags.size(); ++i) {
+    Record r = card(layout, {{"Marca", "Marca " + std::to_string(i)}, {"Targa", "T" + std::to_string(i)}});
+    test::setRawSlot(r, c.flag, kFlags[i]);
+    cards.push_back(r);
+  }
+  test::writeArchive(dir.file(c.file), cards);
+  auto w = openList(c.archive);
+  QStringList expected;
+  for (int i : c.listed) expected << line(c.format, cards[static_cast<std::size_t>(i)]);
+  EXPECT_EQ(listed(w.get()), expected);
+  EXPECT_EQ(QApplication::focusWidget(), child(w.get(), "txtTrova"));
+  EXPECT_EQ(ownControl<QLabel>(w.get(), "lblTrovate"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, ListedFlags,
+                         ::testing::Values(ListCase{Archive::Deleghe, "Deleghe.pro", "Firmata", LineFormat::Delega, {1}},
+                                           ListCase{Archive::Certificati, "2021.pra", "Cancellato",
+                                                    LineFormat::Certificato, {1}},
+                                           ListCase{Archive::Veicoli, "Veicoli.pro", "Ricontatta",
+                                                    LineFormat::VeicoloQuestioni, {0}}));
+
+TEST_F(PendingListTest, DoubleClickShowsTheCardInTheEditorOfItsArchive) {
+  const struct {
+    Archive archive;
+    const char* file;
+    const char* flag;
+    std::string_view value;
+  } lists[] = {{Archive::Veicoli, "Veicoli.pro", "Ricontatta", kSi},
+               {Archive::Deleghe, "Deleghe.pro", "Firmata", kNo},
+               {Archive::Certificati, "2021.pra", "Cancellato", kNo}};
+  for (const auto& l : lists) {
+    const RecordLayout& layout = layoutOf(l.archive);
+    Record other = card(layout, {{"Targa", "ZZ000ZZ"}});
+    Record wanted = card(layout, {{"Targa", "AB123CD"}, {"Note", "da chiamare"}, {l.flag, l.value}});
+    test::writeArchive(dir.file(l.file), {other, other, wanted});
+    auto w = openList(l.archive);
+    ASSERT_EQ(listed(w.get()).size(), 1) << l.file;
+    doubleClickLine(w.get(), 0);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(text(editor(l.archive), "txtTarga"), "AB123CD") << l.file;
+    EXPECT_EQ(text(editor(l.archive), "lblPosizione"), "3") << l.file;
+  }
+}
+
+TEST_F(PendingListTest, AnOwnerWithoutQuestionsIsListedAndFound) {
+  const Record owner = card(veicoloLayout(), {{"Proprietario", "Rossi"}, {"Targa", "AB123CD"}, {"Ricontatta", kSi}});
+  test::writeArchive(dir.file("Veicoli.pro"), {owner});
+  auto w = openList(Archive::Veicoli);
+  ASSERT_EQ(listed(w.get()).size(), 1);
+  EXPECT_TRUE(listed(w.get())[0].endsWith("Targa: AB123CD     "));
+  doubleClickLine(w.get(), 0);
+  EXPECT_EQ(text(veicoli.get(), "txtProprietario"), "Rossi");
+  EXPECT_EQ(text(veicoli.get(), "lblPosizione"), "1");
+}
+
+TEST_F(PendingListTest, ALaterSaveIsNotSeenByAnOpenListButByTheNextOne) {
+  Record delega = card(delegaLayout(), {{"Targa", "AB123CD"}, {"Firmata", kNo}});
+  test::writeArchive(dir.file("Deleghe.pro"), {delega});
+  auto first = openList(Archive::Deleghe);
+  delega.setText("Firmata", kSi);
+  test::writeArchive(dir.file("Deleghe.pro"), {delega});
+  EXPECT_EQ(listed(first.get()).size(), 1);
+  EXPECT_TRUE(listed(openList(Archive::Deleghe).get()).isEmpty());
+}
+
+TEST_F(PendingListTest, AnEmptyListAnswersTrovaWithTheMessage) {
+  auto w = openList(Archive::Certificati);
+  EXPECT_TRUE(listed(w.get()).isEmpty());
+  type(w.get(), "txtTrova", "AB");
+  click(w.get(), "btnTrova");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].kind, MsgKind::Plain);
+  EXPECT_EQ(messages[0].text, "Ricerca non applicabile: la lista non contiene nessuna voce.");
+}
+
+TEST_F(PendingListTest, AnUnreadableArchiveGivesAnEmptyListWithoutAMessage) {
+  test::writeArchive(dir.file("Deleghe.pro"), {card(delegaLayout(), {{"Firmata", kNo}})});
+  test::makeReadOnly(dir.file("Deleghe.pro"));
+  auto w = openList(Archive::Deleghe);
+  EXPECT_TRUE(listed(w.get()).isEmpty());
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(PendingListTest, TrovaFindsTheNextLineHoldingTheKey) {
+  std::vector<Record> cards;
+  for (const char* owner : {"Rossi", "Bianchi", "Rossetti"})
+    cards.push_back(card(delegaLayout(), {{"Proprietario", owner}, {"Firmata", kNo}}));
+  test::writeArchive(dir.file("Deleghe.pro"), cards);
+  auto w = openList(Archive::Deleghe);
+  type(w.get(), "txtTrova", "ROSS");
+  QTest::keyClick(child(w.get(), "txtTrova"), Qt::Key_Enter);
+  EXPECT_EQ(QApplication::focusWidget(), child(w.get(), "btnTrova"));
+  std::vector<int> rows;
+  for (int i = 0; i < 3; ++i) {
+    click(w.get(), "btnTrova");
+    rows.push_back(selectedRow(w.get()));
+  }
+  EXPECT_EQ(rows, (std::vector<int>{0, 2, 0}));
+}
+
+class StartUpTest : public test::GuiTest {};
+
+TEST_F(StartUpTest, CreatingTheWindowsCreatesTheDelegationAndVehicleArchives) {
+  auto windows = createWindows();
+  EXPECT_EQ(test::readBytes(dir.file("Deleghe.pro")), "");
+  EXPECT_EQ(test::readBytes(dir.file("Veicoli.pro")), "");
+  EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(dir.file("Deleghe.pro"))));
+  EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(dir.file("Veicoli.pro"))));
+  // No year is chosen yet: the not-cancelled list names no archive and creates none.
+  EXPECT_TRUE(QDir(QString::fromStdString(dir.path())).entryList({"*.pra"}).isEmpty());
+  EXPECT_TRUE(messages.empty());
+}
+
+}  // namespace
+}  // namespace carvetra
