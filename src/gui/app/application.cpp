@@ -6,7 +6,9 @@
 #include <QTranslator>
 
 #include "core/app/maker.h"
+#include "core/log/log.h"
 #include "gui/app/startup.h"
+#include "gui/ui/platform.h"
 
 namespace carvetra {
 
@@ -26,6 +28,7 @@ int runApplication(int argc, char** argv) {
   // window happens to be hidden for a moment.
   app.setQuitOnLastWindowClosed(false);
   installItalian(app);
+  setLogFolder(dataFolder().toStdString());
   auto windows = createWindows();
   windows.front()->show();
   return app.exec();

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include "core/log/log.h"
+
 namespace carvetra {
 
 namespace {
@@ -39,6 +41,7 @@ void setDataFolder(const QString& folder) {
   QString dir = folder;
   if (!dir.isEmpty() && !dir.endsWith('/')) dir += '/';
   folderOverride() = dir;
+  setLogFolder(dataFolder().toStdString());
 }
 
 QMessageBox::StandardButton showMessage(QWidget* parent, MsgKind kind, const QString& text) {

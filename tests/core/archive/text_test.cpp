@@ -29,7 +29,9 @@ TEST(Cp1252, MapsTheCharactersOfItsOwn) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(toCp1252(c.utf8), c.cp1252) << c.utf8;
-    if (c.cp1252 != "?" && c.cp1252 != "a?") EXPECT_EQ(fromCp1252(c.cp1252), c.utf8);
+    if (c.cp1252 != "?" && c.cp1252 != "a?") {
+      EXPECT_EQ(fromCp1252(c.cp1252), c.utf8);
+    }
   }
 }
 
