@@ -9,6 +9,8 @@
 #include <cstring>
 #include <vector>
 
+#include "core/archive/card_save.h"
+
 namespace carvetra {
 
 namespace {
@@ -26,20 +28,9 @@ bool modeWritable(const std::string& path) {
   return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 && ::access(path.c_str(), W_OK) == 0;
 }
 
-// Whole-file write lock on an open file description: unlike classic record locks it
-// is not dropped when some other descriptor of the same file is closed, and NFS and
-// SMB clients forward it to the server, so other workstations wait for it too.
-bool lockFile(int fd, short type) {
-  struct flock fl {};
-  fl.l_type = type;
-  fl.l_whence = SEEK_SET;
-  fl.l_start = 0;
-  fl.l_len = 0;
-  while (::fcntl(fd, type == F_UNLCK ? F_OFD_SETLK : F_OFD_SETLKW, &fl) != 0) {
-    if (errno != EINTR) return false;
-  }
-  return true;
-}
+// The byte the append lock covers: beyond any archive a disk can hold, and within the
+// offsets that NFS, SMB and Windows' LockFileEx all accept.
+constexpr std::int64_t kAppendLockByte = std::int64_t{1} << 62;
 
 }  // namespace
 
@@ -151,19 +142,37 @@ bool ArchiveFile::write(const std::uint8_t* record) {
 }
 
 std::int64_t ArchiveFile::append(const std::uint8_t* record) {
-  if (!lockFile(fd_, F_WRLCK)) {
-    fail("lock");
-    return -1;
-  }
+  if (!lockAppends()) return -1;
+  const std::int64_t index = appendHoldingLock(record);
+  unlockAppends();
+  return index;
+}
+
+std::int64_t ArchiveFile::appendHoldingLock(const std::uint8_t* record) {
   const std::int64_t index = count();
-  const bool ok = index >= 0 && writeAt(index, record);
+  if (index < 0 || !lockCard(index, LockKind::Exclusive)) return -1;
+  const bool ok = writeAt(index, record);
   // A full disk may have taken part of the record: cut the file back to whole records.
-  if (!ok && index >= 0 && ::ftruncate(fd_, static_cast<off_t>(index) * recordSize_) != 0)
+  if (!ok && ::ftruncate(fd_, static_cast<off_t>(index) * recordSize_) != 0)
     error_ += "; the partial record stays (the next append overwrites it)";
-  lockFile(fd_, F_UNLCK);
+  unlockCard(index);
   if (!ok) return -1;
   position_ = index + 1;
   return index;
+}
+
+bool ArchiveFile::lockAppends() {
+  return lockBytes(fd_, LockKind::Exclusive, kAppendLockByte, 1) || fail("lock appends of");
+}
+
+bool ArchiveFile::unlockAppends() { return unlockBytes(fd_, kAppendLockByte, 1) || fail("unlock appends of"); }
+
+bool ArchiveFile::lockCard(std::int64_t index, LockKind kind) {
+  return lockBytes(fd_, kind, index * recordSize_, recordSize_) || fail("lock a card of");
+}
+
+bool ArchiveFile::unlockCard(std::int64_t index) {
+  return unlockBytes(fd_, index * recordSize_, recordSize_) || fail("unlock a card of");
 }
 
 bool ArchiveFile::close() {
@@ -193,8 +202,8 @@ std::int64_t countCards(const std::string& path, int recordSize, std::string* er
 
 bool readCard(const std::string& path, std::int64_t index, Record& card, std::string* error) {
   ArchiveFile file;
-  const bool ok = file.open(path, card.layout().size()) && file.seek(index) &&
-                  index < file.count() && file.read(card.data()) && file.close();
+  const bool ok = file.open(path, card.layout().size()) && file.seek(index) && index < file.count() &&
+                  file.lockCard(index, LockKind::Shared) && file.read(card.data()) && file.close();
   if (!ok) {
     if (file.error().empty()) {
       errno = EINVAL;
@@ -207,11 +216,7 @@ bool readCard(const std::string& path, std::int64_t index, Record& card, std::st
 }
 
 bool updateCard(const std::string& path, std::int64_t index, const Record& card, std::string* error) {
-  ArchiveFile file;
-  const bool ok = file.open(path, card.layout().size()) && file.seek(index) &&
-                  file.write(card.data()) && file.close();
-  if (!ok) report(error, file);
-  return ok;
+  return saveCard(path, card, index, nullptr, {}, error).kind == SaveOutcome::Saved;
 }
 
 std::int64_t appendCard(const std::string& path, const Record& card, std::string* error) {

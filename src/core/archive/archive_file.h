@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "core/archive/file_lock.h"
 #include "core/archive/record.h"
 
 namespace carvetra {
@@ -35,9 +36,24 @@ class ArchiveFile {
   // Overwrites (or, at the end, appends) the record at the position with one write,
   // flushed to the disk before it reports success, and advances by one.
   bool write(const std::uint8_t* record);
-  // Appends under an exclusive lock on the file, so that two workstations appending at
-  // the same moment each get a record of their own. Returns the index written, or -1.
+  // Appends under the append lock, so that two workstations appending at the same
+  // moment each get a record of their own. Returns the index written, or -1.
   std::int64_t append(const std::uint8_t* record);
+  // The same, for a caller that already holds the append lock (and keeps it).
+  std::int64_t appendHoldingLock(const std::uint8_t* record);
+
+  // The append lock: every append holds it while it counts the cards and writes the
+  // new one, and a certificate save while it checks its number. Whoever holds it (a
+  // backup copying the file, say) knows that no card is added meanwhile; cards may still
+  // be updated in place, each under its own card lock. lockAppends waits for it; closing
+  // the file releases it too. It is one byte far past any card, so it keeps nobody from
+  // reading or updating cards.
+  bool lockAppends();
+  bool unlockAppends();
+  // A card's lock: a read of the card holds it shared, a write exclusive, so nobody
+  // reads half of another workstation's update. Waits for it; closing releases it too.
+  bool lockCard(std::int64_t index, LockKind kind);
+  bool unlockCard(std::int64_t index);
 
   bool close();
   bool isOpen() const { return fd_ >= 0; }
@@ -57,7 +73,10 @@ class ArchiveFile {
 // The one-action patterns of the program; each opens, works and closes.
 
 std::int64_t countCards(const std::string& path, int recordSize, std::string* error = nullptr);
+// Reads card index under its shared card lock.
 bool readCard(const std::string& path, std::int64_t index, Record& card, std::string* error = nullptr);
+// Overwrites card index in place; at index == count the card is appended instead, under
+// the append lock, so it never lands on a card another workstation has just added.
 bool updateCard(const std::string& path, std::int64_t index, const Record& card,
                 std::string* error = nullptr);
 // Returns the index of the new card, or -1.

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "core/archive/atomic_file.h"
+#include "core/archive/file_lock.h"
 #include "core/archive/text.h"
 
 namespace carvetra {
@@ -28,6 +29,15 @@ bool keyOf(std::string_view line, std::string_view& key, std::string_view& value
   key = trimmed(line.substr(0, eq));
   value = trimmed(line.substr(eq + 1));
   return true;
+}
+
+// A name or value in Windows-1252 on one line: a line break or NUL inside it would end
+// the entry and start lines of its own.
+std::string oneLine(std::string_view utf8) {
+  std::string out = toCp1252(utf8);
+  for (char& c : out)
+    if (c == '\r' || c == '\n' || c == '\0') c = ' ';
+  return out;
 }
 
 }  // namespace
@@ -95,7 +105,7 @@ std::string IniFile::value(std::string_view section, std::string_view key) const
 }
 
 void IniFile::setValue(std::string_view section, std::string_view key, std::string_view utf8Value) {
-  const std::string entry = toCp1252(key) + "=" + toCp1252(trimmed(utf8Value));
+  const std::string entry = oneLine(key) + "=" + std::string(trimmed(oneLine(utf8Value)));
   // A last line without its line end gets one before anything follows it.
   auto endLastLine = [this] {
     if (!lines_.empty() && lines_.back().eol.empty()) lines_.back().eol = "\r\n";
@@ -103,7 +113,7 @@ void IniFile::setValue(std::string_view section, std::string_view key, std::stri
   const int header = findSection(section);
   if (header < 0) {
     endLastLine();
-    lines_.push_back({"[" + toCp1252(section) + "]", "\r\n"});
+    lines_.push_back({"[" + oneLine(section) + "]", "\r\n"});
     lines_.push_back({entry, "\r\n"});
     return;
   }
@@ -135,15 +145,23 @@ std::string iniRead(const std::string& path, std::string_view section, std::stri
   return ini.value(section, key);
 }
 
+bool updateIniFile(const std::string& path, const std::function<void(IniFile&)>& change, std::string* error) {
+  const int lock = lockReplacedFile(path, error);
+  if (lock < 0) return false;
+  IniFile ini;
+  bool ok = ini.load(path);
+  if (!ok && error) *error = "cannot read " + path;
+  if (ok) {
+    change(ini);
+    ok = ini.save(path, error);
+  }
+  ::close(lock);
+  return ok;
+}
+
 bool iniWrite(const std::string& path, std::string_view section, std::string_view key,
               std::string_view utf8Value, std::string* error) {
-  IniFile ini;
-  if (!ini.load(path)) {
-    if (error) *error = "cannot read " + path;
-    return false;
-  }
-  ini.setValue(section, key, utf8Value);
-  return ini.save(path, error);
+  return updateIniFile(path, [&](IniFile& ini) { ini.setValue(section, key, utf8Value); }, error);
 }
 
 }  // namespace carvetra

@@ -2,7 +2,10 @@
 // Settings files in the form Windows' private-profile functions read and write:
 // Windows-1252 text, CRLF line ends, section and key names compared without regard to
 // ASCII case, values trimmed. A write changes only the line of its key (or adds the
-// section or key) and leaves every other line byte for byte as it was.
+// section or key) and leaves every other line byte for byte as it was. Every entry
+// stays on one line: CR, LF and NUL in a value, key or section name are written as
+// blanks, so no text can add sections or keys to the file.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +41,12 @@ class IniFile {
 
   std::vector<Line> lines_;
 };
+
+// Changes the file under an exclusive lock that every change of it takes: the file is
+// read afresh under the lock, change sets the keys of one action, and the whole is
+// written back, so the keys another workstation changed meanwhile stay as it left them.
+bool updateIniFile(const std::string& path, const std::function<void(IniFile&)>& change,
+                   std::string* error = nullptr);
 
 // One value in one call, the file read afresh: for the password and occasional reads.
 std::string iniRead(const std::string& path, std::string_view section, std::string_view key);

@@ -1,11 +1,11 @@
 #include "core/editors/editor_logic.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
-#include "core/archive/record.h"
 #include "core/archive/text.h"
+#include "core/settings/settings_file.h"
 
 namespace carvetra {
 
@@ -32,34 +32,6 @@ MoveOutcome decideMove(Move move, std::int64_t shown, std::int64_t count) {
   return {MoveOutcome::Stay};
 }
 
-namespace {
-
-std::optional<std::int64_t> parseWhole(std::string_view text) {
-  std::string_view t = trimmed(text);
-  if (!t.empty() && t.front() == '+') t.remove_prefix(1);
-  std::int64_t value = 0;
-  const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
-  if (t.empty() || ec != std::errc() || end != t.data() + t.size()) return std::nullopt;
-  return value;
-}
-
-}  // namespace
-
-std::optional<std::string> proposeCertificateNumber(std::string_view startText, std::string_view yearSuffix,
-                                                    std::int64_t count, int currentYear) {
-  const std::string_view start = trimmed(startText).empty() ? std::string_view("1") : startText;
-  const auto s = parseWhole(start);
-  if (!s) return std::nullopt;
-  std::string number = std::to_string(*s + count);
-  if (trimmed(yearSuffix) == kSi) {
-    char year[8];
-    std::snprintf(year, sizeof year, "%04d", currentYear);
-    number += "/";
-    number += year;
-  }
-  return number;
-}
-
 std::string normaliseStart(std::string_view text) {
   std::string t(trimmed(text));
   if (t.empty()) return "1";
@@ -70,15 +42,8 @@ std::string normaliseStart(std::string_view text) {
   const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value, std::chars_format::fixed);
   if (ec != std::errc() || end != t.data() + t.size() || !std::isfinite(value)) return "1";
   const double rounded = std::floor(value + 0.5);
-  if (std::fabs(rounded) > 9e15) return "1";
-  return std::to_string(static_cast<std::int64_t>(rounded));
-}
-
-std::optional<std::int64_t> parsePosition(std::string_view text) {
-  if (trimmed(text).empty()) return 0;
-  const auto p = parseWhole(text);
-  if (!p || *p < 0) return std::nullopt;
-  return p;
+  if (rounded < kFirstStart || rounded > kLastStart) return "1";
+  return std::to_string(static_cast<int>(rounded));
 }
 
 }  // namespace carvetra

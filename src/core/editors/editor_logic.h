@@ -1,7 +1,6 @@
 #pragma once
 // The decisions of the card editors, apart from their windows.
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,17 +17,14 @@ struct MoveOutcome {
 };
 MoveOutcome decideMove(Move move, std::int64_t shownPosition, std::int64_t count);
 
-// The number New proposes for a certificate: the start plus the certificates already in
-// the year's archive, followed by "/yyyy" when the year suffix is chosen. Nothing when
-// the start is not a whole number.
-std::optional<std::string> proposeCertificateNumber(std::string_view startText, std::string_view yearSuffix,
-                                                    std::int64_t count, int currentYear);
-
-// The start of numbering as the numbering window leaves it: empty or not a number gives
-// "1"; otherwise the number (decimal comma) rounded half up, in its shortest form.
+// The start of numbering as the numbering window leaves it: the number (decimal comma)
+// rounded half up, in its shortest form; empty, not a number, or a number outside 1 to
+// 99999 (which New could not use) gives "1".
 std::string normaliseStart(std::string_view text);
 
-// Parses a 1-based card position as kept by the editors; 0 for an empty (new) card.
-std::optional<std::int64_t> parsePosition(std::string_view text);
+// Asked when Save finds that the stored card has changed since the editor loaded it.
+inline constexpr std::string_view kChangedElsewhere =
+    "Attenzione: la scheda è stata modificata da un'altra postazione dopo che è stata aperta.\r\n\r\n"
+    "Si vogliono sovrascrivere le modifiche dell'altra postazione?";
 
 }  // namespace carvetra

@@ -13,8 +13,9 @@
 #include <QVBoxLayout>
 
 #include "core/archive/archive_file.h"
-#include "core/archive/ini.h"
 #include "core/archive/settings.h"
+#include "core/log/log.h"
+#include "core/settings/settings_file.h"
 #include "gui/checkers/frmcodfisc.h"
 #include "gui/editors/bar_pictures.h"
 #include "gui/editors/frmallegacartella.h"
@@ -295,7 +296,8 @@ void EditorWindow::loadCard(const Record& card, std::int64_t index) {
         break;
     }
   }
-  setPosition(QString::number(index + 1));
+  setPosition(index + 1);
+  stored_ = card;
 }
 
 Record EditorWindow::cardOnScreen() const {
@@ -327,7 +329,7 @@ void EditorWindow::clearCard() {
   }
   flag_->setChecked(false);
   for (QLabel* label : attachments_) label->clear();
-  setPosition(QString());
+  setPosition(std::nullopt);
   field("Classe")->setFocus();
 }
 
@@ -353,7 +355,11 @@ void EditorWindow::openGuide(GuideTopic topic) {
   runModal<TfrmGuida>(this, [topic](TfrmGuida& guide) { guide.showTopic(topic); });
 }
 
-void EditorWindow::setPosition(const QString& text) { lblPosizione_->setText(text); }
+void EditorWindow::setPosition(std::optional<std::int64_t> position) {
+  position_ = position;
+  if (!position) stored_.reset();
+  lblPosizione_->setText(position ? QString::number(*position) : QString());
+}
 
 void EditorWindow::showAccessError() { showMessage(this, MsgKind::Critical, qstr(kAccessError)); }
 
@@ -363,26 +369,30 @@ void EditorWindow::handOver(QWidget* window, const char* label, const QString& t
 
 void EditorWindow::move(Move move) {
   const std::string path = archivePath();
-  const std::int64_t count = countCards(path, layout().size());
-  const auto shown = parsePosition(lblPosizione_->text().toStdString());
-  if (count < 0 || !shown) {
+  std::string error;
+  const std::int64_t count = countCards(path, layout().size(), &error);
+  if (count < 0) {
+    logFailure("Scorri schede", error);
     showAccessError();
     return;
   }
-  const MoveOutcome outcome = decideMove(move, *shown, count);
+  const MoveOutcome outcome = decideMove(move, position_.value_or(0), count);
   if (outcome.kind == MoveOutcome::Stay) return;
   if (outcome.kind == MoveOutcome::Empty) {
-    if (outcome.clearPosition) setPosition(QString());
+    if (outcome.clearPosition) setPosition(std::nullopt);
     showMessage(this, MsgKind::Information, qstr(kEmptyArchive));
     return;
   }
   Record card(layout());
-  if (!readCard(path, outcome.index, card)) {
+  if (!readCard(path, outcome.index, card, &error)) {
+    logFailure("Scorri schede", error);
     showAccessError();
     return;
   }
   loadCard(card, outcome.index);
 }
+
+SaveCheck EditorWindow::saveCheck(const Record&, std::optional<std::int64_t>) { return {}; }
 
 void EditorWindow::save() {
   for (const auto& required : description_.required) {
@@ -392,43 +402,53 @@ void EditorWindow::save() {
     edit->setFocus();
     return;
   }
-  const auto position = parsePosition(lblPosizione_->text().toStdString());
-  if (!position) {
-    showAccessError();
-    return;
-  }
   const Record card = cardOnScreen();
-  if (*position > 0) {
-    if (!updateCard(archivePath(), *position - 1, card)) return showAccessError();
-    showMessage(this, MsgKind::Information, qstr(description_.updatedMessage));
-    return;
+  const std::optional<std::int64_t> index = position_ ? std::optional(*position_ - 1) : std::nullopt;
+  const Record* loaded = index && stored_ ? &*stored_ : nullptr;
+  std::string error;
+  SaveOutcome outcome = saveCard(archivePath(), card, index, loaded, saveCheck(card, index), &error);
+  // Another workstation saved this card meanwhile: the user decides whose version stays.
+  if (outcome.kind == SaveOutcome::Changed) {
+    if (!askYesNo(this, qstr(kChangedElsewhere))) return;
+    outcome = saveCard(archivePath(), card, index, nullptr, saveCheck(card, index), &error);
   }
+  switch (outcome.kind) {
+    case SaveOutcome::Saved:
+      showSaved(card, outcome.index, index.has_value());
+      return;
+    case SaveOutcome::Refused:
+      saveRefused();
+      return;
+    case SaveOutcome::Changed:
+    case SaveOutcome::Failed:
+      logFailure("Salva scheda", error);
+      showAccessError();
+      return;
+  }
+}
+
+void EditorWindow::showSaved(const Record& card, std::int64_t index, bool wasStored) {
   // The position actually written: another workstation may have appended meanwhile.
-  const std::int64_t index = appendCard(archivePath(), card);
-  if (index < 0) return showAccessError();
-  setPosition(QString::number(index + 1));
-  showMessage(this, MsgKind::Information, qstr(description_.insertedMessage));
+  setPosition(index + 1);
+  stored_ = card;
+  showMessage(this, MsgKind::Information, qstr(wasStored ? description_.updatedMessage : description_.insertedMessage));
 }
 
 void EditorWindow::loadDefaults() {
-  IniFile ini;
-  ini.load(dataPath(qstr(kSettingsFile)));
-  for (const auto& key : kDefaultKeys)
-    if (QLineEdit* edit = field(key.field)) edit->setText(QString::fromStdString(ini.value(kDefaultsSection, key.key)));
+  const RememberedDefaults values = readDefaults(dataPath(qstr(kSettingsFile)));
+  for (const auto& [name, value] : values)
+    if (QLineEdit* edit = field(name)) edit->setText(QString::fromStdString(value));
 }
 
 void EditorWindow::storeDefaults() {
-  if (std::none_of(kDefaultKeys.begin(), kDefaultKeys.end(), [this](const DefaultKey& k) { return field(k.field); }))
-    return;
-  IniFile ini;
-  const std::string path = dataPath(qstr(kSettingsFile));
-  if (!ini.load(path)) return;
+  RememberedDefaults values;
   for (const auto& key : kDefaultKeys)
-    if (QLineEdit* edit = field(key.field))
-      ini.setValue(kDefaultsSection, key.key, trimmedText(edit->text()).toStdString());
+    if (QLineEdit* edit = field(key.field)) values.emplace(key.field, edit->text().toStdString());
+  if (values.empty()) return;
   // A settings file that cannot be written loses only what was typed since the
   // editor was opened; the editor still returns to the launcher.
-  ini.save(path);
+  std::string error;
+  if (!carvetra::storeDefaults(dataPath(qstr(kSettingsFile)), values, &error)) logFailure("Ricorda dati", error);
 }
 
 void EditorWindow::showEvent(QShowEvent* event) {

@@ -5,10 +5,12 @@
 #include <QHash>
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/app/guide.h"
+#include "core/archive/card_save.h"
 #include "core/archive/record.h"
 #include "core/editors/editor_descriptions.h"
 #include "core/editors/editor_logic.h"
@@ -35,6 +37,8 @@ class EditorWindow : public FullScreenWindow, public CardEditor {
   void loadCard(const Record& card, std::int64_t index) override;
   // The card as the controls hold it.
   Record cardOnScreen() const;
+  // The 1-based position of the card on screen in its archive; nothing for a new card.
+  std::optional<std::int64_t> position() const { return position_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -62,7 +66,11 @@ class EditorWindow : public FullScreenWindow, public CardEditor {
   void openGuide(GuideTopic topic);
   // The attachment window, with this editor's mode and its six attachment labels.
   void openAttachments();
-  void setPosition(const QString& text);
+  void setPosition(std::optional<std::int64_t> position);
+  // Save's check of the card under the append lock; none by default.
+  virtual SaveCheck saveCheck(const Record& card, std::optional<std::int64_t> index);
+  // Tells the user why the check refused the card.
+  virtual void saveRefused() {}
   // The codice fiscale buttons: all digits opens the partita IVA check.
   void checkTaxCode(std::string_view fieldName);
 
@@ -73,6 +81,7 @@ class EditorWindow : public FullScreenWindow, public CardEditor {
   void wireField(QLineEdit* edit, const FieldDef& def);
   void move(Move move);
   void save();
+  void showSaved(const Record& card, std::int64_t index, bool wasStored);
   void loadDefaults();
   void storeDefaults();
   void applyTransform(QLineEdit* edit, Transform transform);
@@ -84,7 +93,11 @@ class EditorWindow : public FullScreenWindow, public CardEditor {
   QHash<QObject*, QString> hints_;
   QHash<QObject*, QString> calendarModes_;
   QCheckBox* flag_ = nullptr;
-  QLabel* lblPosizione_ = nullptr;
+  QLabel* lblPosizione_ = nullptr;  // shows position_
+  std::optional<std::int64_t> position_;
+  // The stored card as it was loaded or last saved: Save compares it with the card
+  // stored now to find another workstation's changes.
+  std::optional<Record> stored_;
   QLabel* panInfo_ = nullptr;
   std::vector<QLabel*> attachments_;  // lblFile01..03, lblDesc01..03
   QLineEdit* cardField_ = nullptr;    // the credit card number: digits only

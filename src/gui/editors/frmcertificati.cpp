@@ -5,8 +5,9 @@
 #include <QLineEdit>
 
 #include "core/archive/archive_file.h"
-#include "core/archive/ini.h"
 #include "core/archive/settings.h"
+#include "core/editors/certificate_numbers.h"
+#include "core/log/log.h"
 #include "gui/documents/frmanteprimacertificato.h"
 #include "gui/documents/frmstampacertificato.h"
 #include "gui/editors/frmnumerazione.h"
@@ -32,20 +33,24 @@ void TfrmCertificati::setArchivePath(const QString& path) { lblFile_->setText(pa
 std::string TfrmCertificati::archivePath() const { return trimmedText(lblFile_->text()).toStdString(); }
 
 void TfrmCertificati::newCard() {
-  IniFile ini;
-  ini.load(dataPath(kSettingsFile));
-  lblInizio_->setText(QString::fromStdString(ini.value(kNumberingSection, kStartKey)));
-  lblSolare_->setText(QString::fromStdString(ini.value(kNumberingSection, kYearSuffixKey)));
-  if (trimmedText(lblInizio_->text()).isEmpty()) lblInizio_->setText(QStringLiteral("1"));
+  const Numbering numbering = readNumbering(dataPath(kSettingsFile));
+  lblInizio_->setText(numbering.start ? QString::number(*numbering.start) : QString());
+  lblSolare_->setText(qstr(numbering.yearSuffix ? kSi : kNo));
 
-  const std::int64_t count = countCards(archivePath(), layout().size());
-  if (count < 0) return showAccessError();
+  std::string error;
+  const std::int64_t count = countCards(archivePath(), layout().size(), &error);
+  if (count < 0) {
+    logFailure("Nuovo certificato", error);
+    return showAccessError();
+  }
   clearCard();
   // One reading of the clock for both dates and both times.
   const QDateTime now = QDateTime::currentDateTime();
-  const auto number = proposeCertificateNumber(lblInizio_->text().toStdString(), lblSolare_->text().toStdString(),
-                                               count, now.date().year());
-  if (!number) return showAccessError();
+  const auto number = proposeCertificateNumber(numbering, count, now.date().year());
+  if (!number) {
+    logFailure("Nuovo certificato", unusableStartCause(dataPath(kSettingsFile)));
+    return showAccessError();
+  }
   field("NumCert")->setText(QString::fromStdString(*number));
   const QString date = now.date().toString(kDateFormat);
   const QString time = now.time().toString("HH:mm");
@@ -54,6 +59,23 @@ void TfrmCertificati::newCard() {
   field("Ora")->setText(time);
   field("OraPresa")->setText(time);
   field("Classe")->setFocus();
+}
+
+SaveCheck TfrmCertificati::saveCheck(const Record& card, std::optional<std::int64_t> index) {
+  proposal_.clear();
+  return uniqueCertificateNumber(card, index, dataPath(kSettingsFile), QDate::currentDate().year(), proposal_);
+}
+
+void TfrmCertificati::saveRefused() {
+  if (proposal_.empty()) {
+    // New could not number it either: the start in the settings file is unusable.
+    logFailure("Salva certificato", unusableStartCause(dataPath(kSettingsFile)));
+    return showAccessError();
+  }
+  const QString proposal = QString::fromStdString(proposal_);
+  showMessage(this, MsgKind::Warning, qstr(kNumberHeld).arg(trimmedText(field("NumCert")->text()), proposal),
+              QMessageBox::Ok);
+  field("NumCert")->setText(proposal);
 }
 
 void TfrmCertificati::openWindow(const QString& control) {

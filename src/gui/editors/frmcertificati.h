@@ -19,11 +19,15 @@ class TfrmCertificati : public EditorWindow {
  protected:
   void newCard() override;
   void openWindow(const QString& control) override;
+  SaveCheck saveCheck(const Record& card, std::optional<std::int64_t> index) override;
+  void saveRefused() override;
 
  private:
   QLabel* lblFile_;
   QLabel* lblInizio_;
   QLabel* lblSolare_;
+  // The number a refused save gives the certificate instead of one already held.
+  std::string proposal_;
 };
 
 }  // namespace carvetra

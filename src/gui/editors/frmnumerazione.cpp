@@ -8,10 +8,10 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "core/archive/ini.h"
-#include "core/archive/record.h"
 #include "core/archive/settings.h"
 #include "core/editors/editor_logic.h"
+#include "core/log/log.h"
+#include "core/settings/settings_file.h"
 #include "gui/ui/pictures.h"
 #include "gui/ui/platform.h"
 #include "gui/ui/widgets.h"
@@ -117,10 +117,10 @@ void TfrmNumerazione::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (event->spontaneous()) return;
   if (forCertificates()) {
-    IniFile ini;
-    ini.load(dataPath(settingsFile()));
-    txtInizio_->setText(QString::fromStdString(ini.value(kNumberingSection, kStartKey)));
-    chkTipo_->setChecked(ini.value(kNumberingSection, kYearSuffixKey) == kSi);
+    // A start New could not use is shown as "1", the start that applying then stores.
+    const Numbering numbering = readNumbering(dataPath(settingsFile()));
+    txtInizio_->setText(QString::number(numbering.start.value_or(kFirstStart)));
+    chkTipo_->setChecked(numbering.yearSuffix);
   }
   if (trimmedText(txtInizio_->text()).isEmpty()) txtInizio_->setText(QStringLiteral("1"));
   txtInizio_->setFocus();
@@ -163,15 +163,10 @@ void TfrmNumerazione::btnApplicaClick() {
   // The field may still hold the focus when the button is pressed from the keyboard.
   txtInizio_->setText(QString::fromStdString(normaliseStart(txtInizio_->text().toStdString())));
   if (forCertificates()) {
-    IniFile ini;
-    const std::string path = dataPath(settingsFile());
-    bool ok = ini.load(path);
-    if (ok) {
-      ini.setValue(kNumberingSection, kStartKey, trimmedText(txtInizio_->text()).toStdString());
-      ini.setValue(kNumberingSection, kYearSuffixKey, chkTipo_->isChecked() ? kSi : kNo);
-      ok = ini.save(path);
-    }
-    if (!ok) {
+    std::string error;
+    const int start = parseStart(txtInizio_->text().toStdString()).value_or(kFirstStart);
+    if (!storeNumbering(dataPath(settingsFile()), start, chkTipo_->isChecked(), &error)) {
+      logFailure("Numerazione", error);
       showMessage(this, MsgKind::Critical,
                   QString::fromUtf8("Attenzione: non è stato possibile scrivere il file delle impostazioni \"%1\".")
                       .arg(settingsFile()));

@@ -44,8 +44,14 @@ void setDataFolder(const QString& folder) {
   setLogFolder(dataFolder().toStdString());
 }
 
-QMessageBox::StandardButton showMessage(QWidget* parent, MsgKind kind, const QString& text) {
-  if (platformHooks().message) return platformHooks().message({kind, text});
+QMessageBox::StandardButton showMessage(QWidget* parent, MsgKind kind, const QString& text,
+                                        QMessageBox::StandardButtons buttons) {
+  if (platformHooks().message) {
+    const QMessageBox::StandardButtons usual = kind == MsgKind::Plain      ? QMessageBox::Ok
+                                               : kind == MsgKind::Question ? QMessageBox::Yes | QMessageBox::No
+                                                                           : QMessageBox::Ok | QMessageBox::Cancel;
+    return platformHooks().message({kind, text, buttons == QMessageBox::NoButton ? usual : buttons});
+  }
   QMessageBox box(parent);
   box.setWindowTitle(QCoreApplication::applicationName());
   box.setText(text);
@@ -71,6 +77,7 @@ QMessageBox::StandardButton showMessage(QWidget* parent, MsgKind kind, const QSt
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
       break;
   }
+  if (buttons != QMessageBox::NoButton) box.setStandardButtons(buttons);
   return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

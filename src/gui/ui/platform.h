@@ -23,8 +23,10 @@ void setDataFolder(const QString& folder);
 enum class MsgKind { Plain, Warning, Critical, Information, Question };
 
 // Shows a modal message box of the kind: plain ones with OK, warnings, errors and
-// information with OK and Cancel, questions with Yes and No. Returns the button pressed.
-QMessageBox::StandardButton showMessage(QWidget* parent, MsgKind kind, const QString& text);
+// information with OK and Cancel, questions with Yes and No, unless other buttons are
+// given. Returns the button pressed.
+QMessageBox::StandardButton showMessage(QWidget* parent, MsgKind kind, const QString& text,
+                                        QMessageBox::StandardButtons buttons = QMessageBox::NoButton);
 inline bool askYesNo(QWidget* parent, const QString& text) {
   return showMessage(parent, MsgKind::Question, text) == QMessageBox::Yes;
 }
@@ -40,6 +42,7 @@ void endProgram();
 struct ShownMessage {
   MsgKind kind;
   QString text;
+  QMessageBox::StandardButtons buttons = QMessageBox::NoButton;  // the buttons the box has
 };
 struct PlatformHooks {
   // When set, message boxes are recorded here and answered with the next answer

@@ -1,13 +1,21 @@
 #include "core/archive/ini.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include "support/temp_dir.h"
+#include "support/workstation.h"
 
 namespace carvetra {
 namespace {
 
 using test::TempDir;
+using test::Workstation;
+using namespace std::string_literals;
 
 // As Windows writes it: CRLF, a value with "Sì" as byte EC, mixed case, blanks around "=".
 const std::string kWindowsFile =
@@ -89,6 +97,60 @@ TEST(Ini, AFailedWriteLeavesTheOldFile) {
   int files = 0;
   for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++files;
   EXPECT_EQ(files, 1);
+}
+
+TEST(Ini, LineBreaksAndNulsNeverLeaveTheirEntry) {
+  IniFile ini;
+  ini.parse("[Certificati]\r\n");
+  ini.setValue("Certificati", "Consegnatario", "Rossi\r\n[Numerazione Certificati]\nInizio=abc\0x"s);
+  ini.setValue("Nuova\r\nSezione", "Chiave\nA", "v\r");
+  EXPECT_EQ(ini.bytes(),
+            "[Certificati]\r\n"
+            "Consegnatario=Rossi  [Numerazione Certificati] Inizio=abc x\r\n"
+            "[Nuova  Sezione]\r\n"
+            "Chiave A=v\r\n");
+  EXPECT_EQ(ini.value("Numerazione Certificati", "Inizio"), "");
+}
+
+TEST(Ini, AChangeWaitsForAnotherWorkstationsChangeAndKeepsItsKeys) {
+  TempDir dir;
+  const std::string path = dir.file("Carvetra.ini");
+  test::writeBytes(path, kWindowsFile);
+  std::optional<Workstation> other;
+  bool waited = false;
+  ASSERT_TRUE(updateIniFile(path, [&](IniFile& ini) {
+    // Read before the other workstation's change, written after it has started.
+    other.emplace([&] { return iniWrite(path, "Certificati", "Impresa", "Bianchi snc") ? 0 : 1; });
+    waited = other->stillWaiting();
+    ini.setValue("Numerazione Certificati", "Inizio", "7");
+  }));
+  EXPECT_TRUE(waited);
+  EXPECT_EQ(other->wait(), 0);
+  EXPECT_EQ(iniRead(path, "Numerazione Certificati", "Inizio"), "7");
+  EXPECT_EQ(iniRead(path, "Certificati", "Impresa"), "Bianchi snc");
+}
+
+TEST(Ini, ManyWorkstationsChangingTheirOwnKeysLoseNone) {
+  TempDir dir;
+  const std::string path = dir.file("Carvetra.ini");
+  std::vector<std::unique_ptr<Workstation>> others;
+  for (int w = 0; w < 5; ++w)
+    others.push_back(std::make_unique<Workstation>([&path, w] {
+      for (int i = 0; i <= 30; ++i)
+        if (!iniWrite(path, "Prova", "Chiave" + std::to_string(w), std::to_string(i))) return 1;
+      return 0;
+    }));
+  for (auto& w : others) EXPECT_EQ(w->wait(), 0);
+  for (int w = 0; w < 5; ++w) EXPECT_EQ(iniRead(path, "Prova", "Chiave" + std::to_string(w)), "30") << w;
+}
+
+TEST(Ini, APipeInPlaceOfTheFileIsRefusedAtOnce) {
+  TempDir dir;
+  const std::string path = dir.file("Carvetra.ini");
+  ASSERT_EQ(::mkfifo(path.c_str(), 0666), 0);
+  std::string error;
+  EXPECT_FALSE(iniWrite(path, "Certificati", "Impresa", "Rossi", &error));
+  EXPECT_FALSE(error.empty());
 }
 
 }  // namespace

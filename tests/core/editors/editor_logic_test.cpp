@@ -32,38 +32,12 @@ TEST(EditorLogic, NavigationDecisions) {
   }
 }
 
-TEST(EditorLogic, CertificateNumbers) {
-  struct Case {
-    const char* start;
-    const char* suffix;
-    std::int64_t count;
-    const char* expected;  // nullptr: the start is not a whole number
-  } cases[] = {
-      {"", "", 0, "1"},          {"100", "No", 5, "105"},    {" 100 ", "S\xC3\xAC", 5, "105/2021"},
-      {"1", "s\xC3\xAC", 2, "3"}, {"0", "", 0, "0"},          {"50", "", 3, "53"},
-      {"abc", "", 0, nullptr},   {"1,5", "", 0, nullptr},     {"99999999999999999999", "", 0, nullptr},
-  };
-  for (const auto& c : cases) {
-    const auto n = proposeCertificateNumber(c.start, c.suffix, c.count, 2021);
-    if (c.expected) {
-      EXPECT_EQ(n, std::string(c.expected)) << c.start;
-    } else {
-      EXPECT_EQ(n, std::nullopt) << c.start;
-    }
-  }
-}
-
 TEST(EditorLogic, StartOfNumberingIsNormalised) {
-  const char* cases[][2] = {{"007", "7"}, {"0", "0"}, {"", "1"},      {"   ", "1"},  {"12", "12"},
-                            {"2,5", "3"}, {"2,4", "2"}, {"abc", "1"}, {"1.5", "1"}, {"99999", "99999"}};
+  // 0 and what rounds to it would make New fail: they become 1, as a text that is not a number does.
+  const char* cases[][2] = {{"007", "7"}, {"0", "1"},   {"0,4", "1"},  {"", "1"},   {"   ", "1"},
+                            {"12", "12"}, {"2,5", "3"}, {"2,4", "2"},  {"abc", "1"}, {"1.5", "1"},
+                            {"99999", "99999"}, {"9999,5", "10000"}, {"-3", "1"}};
   for (const auto& c : cases) EXPECT_EQ(normaliseStart(c[0]), c[1]) << c[0];
-}
-
-TEST(EditorLogic, Positions) {
-  EXPECT_EQ(parsePosition(""), 0);
-  EXPECT_EQ(parsePosition("12"), 12);
-  EXPECT_EQ(parsePosition("x"), std::nullopt);
-  EXPECT_EQ(parsePosition("-1"), std::nullopt);
 }
 
 }  // namespace

@@ -1,0 +1,43 @@
+#pragma once
+// The settings the program keeps in Carvetra.ini, typed: how certificates are numbered,
+// and what the delegation and certificate editors remember between uses. Each store is
+// one locked read-modify-write of the file that changes only its own keys, so two
+// workstations storing different settings at once both keep theirs.
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace carvetra {
+
+// The number of a year's first certificate lies in this range: what the numbering
+// window's five-digit field can hold, without 0.
+inline constexpr int kFirstStart = 1;
+inline constexpr int kLastStart = 99999;
+
+struct Numbering {
+  // Nothing when "Inizio" holds anything but a whole number from 1 to 99999; a
+  // missing or empty one is 1.
+  std::optional<int> start = kFirstStart;
+  // "/yyyy" follows the number: "Indicazione Anno Solare" is exactly "Sì".
+  bool yearSuffix = false;
+};
+
+// The start as "Inizio" holds it, by the rule of Numbering::start.
+std::optional<int> parseStart(std::string_view text);
+
+Numbering readNumbering(const std::string& settingsPath);
+bool storeNumbering(const std::string& settingsPath, int start, bool yearSuffix, std::string* error = nullptr);
+
+// The remembered data by record field name ("Impresa", "DataNascCon", ...: the fields of
+// kDefaultKeys).
+using RememberedDefaults = std::map<std::string, std::string, std::less<>>;
+
+// Every remembered field; a missing key, section or file reads empty.
+RememberedDefaults readDefaults(const std::string& settingsPath);
+// Stores each given field, trimmed, under its key, in the order of kDefaultKeys; the
+// keys of fields not given are left as they are (the certificate editor has no place
+// of signature).
+bool storeDefaults(const std::string& settingsPath, const RememberedDefaults& values, std::string* error = nullptr);
+
+}  // namespace carvetra

@@ -1,0 +1,72 @@
+#pragma once
+// Another workstation on the same folder: a child process that runs one piece of work,
+// so that its open files and locks are as separate from the test's as another
+// machine's would be.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+namespace carvetra::test {
+
+class Workstation {
+ public:
+  // Runs work in a child process; work returns the child's exit code (0 for success).
+  // The child reports that it has started before it runs work, so a test can tell a
+  // child that waits on a lock from one that has not begun yet.
+  explicit Workstation(const std::function<int()>& work) {
+    int fds[2];
+    if (::pipe(fds) != 0) return;
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      // The test's open files stay the test's: a lock the test releases by closing its
+      // file must not live on in a copy held here.
+      ::close_range(3, static_cast<unsigned>(fds[1]) - 1, 0);
+      ::close_range(static_cast<unsigned>(fds[1]) + 1, ~0U, 0);
+      const char started = 's';
+      [[maybe_unused]] const auto written = ::write(fds[1], &started, 1);
+      ::close(fds[1]);
+      ::_exit(work());
+    }
+    ::close(fds[1]);
+    char started = 0;
+    [[maybe_unused]] const auto got = ::read(fds[0], &started, 1);
+    ::close(fds[0]);
+  }
+  ~Workstation() {
+    if (pid_ > 0 && !done_) wait();
+  }
+  Workstation(const Workstation&) = delete;
+  Workstation& operator=(const Workstation&) = delete;
+
+  // True while the child is still at its work a moment after it started: it is waiting
+  // for something (a lock) the test holds.
+  bool stillWaiting() {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    int status = 0;
+    if (::waitpid(pid_, &status, WNOHANG) == 0) return true;
+    done_ = true;
+    code_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return false;
+  }
+
+  // The child's exit code once it has finished; -1 when it did not exit normally.
+  int wait() {
+    if (!done_) {
+      int status = 0;
+      ::waitpid(pid_, &status, 0);
+      done_ = true;
+      code_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    return code_;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  bool done_ = false;
+  int code_ = -1;
+};
+
+}  // namespace carvetra::test
