@@ -159,9 +159,10 @@ bool updateIniFile(const std::string& path, const std::function<void(IniFile&)>&
   return ok;
 }
 
-bool iniWrite(const std::string& path, std::string_view section, std::string_view key,
-              std::string_view utf8Value, std::string* error) {
-  return updateIniFile(path, [&](IniFile& ini) { ini.setValue(section, key, utf8Value); }, error);
+bool iniWrite(const std::string& path, std::string_view section, std::string_view key, std::string_view utf8Value,
+              std::string* error) {
+  return updateIniFile(
+      path, [&](IniFile& ini) { ini.setValue(section, key, utf8Value); }, error);
 }
 
 }  // namespace carvetra

@@ -45,8 +45,7 @@ class IniFile {
 // Changes the file under an exclusive lock that every change of it takes: the file is
 // read afresh under the lock, change sets the keys of one action, and the whole is
 // written back, so the keys another workstation changed meanwhile stay as it left them.
-bool updateIniFile(const std::string& path, const std::function<void(IniFile&)>& change,
-                   std::string* error = nullptr);
+bool updateIniFile(const std::string& path, const std::function<void(IniFile&)>& change, std::string* error = nullptr);
 
 // One value in one call, the file read afresh: for the password and occasional reads.
 std::string iniRead(const std::string& path, std::string_view section, std::string_view key);

@@ -63,8 +63,8 @@ std::optional<std::string> nextFreeCertificateNumber(const Numbering& numbering,
 SaveCheck uniqueCertificateNumber(const Record& certificate, std::optional<std::int64_t> ownIndex,
                                   std::string settingsPath, int currentYear, std::string& proposal) {
   const std::string number(trimmed(certificate.raw(certificate.layout().indexOf("NumCert"))));
-  return [number, ownIndex, settingsPath = std::move(settingsPath), currentYear, &proposal](
-             ArchiveFile& file, std::int64_t count) {
+  return [number, ownIndex, settingsPath = std::move(settingsPath), currentYear, &proposal](ArchiveFile& file,
+                                                                                            std::int64_t count) {
     std::unordered_set<std::string> held;
     if (!heldNumbers(file, count, ownIndex, held)) return CheckVerdict::Fail;
     if (!held.contains(number)) return CheckVerdict::Pass;

@@ -86,9 +86,9 @@ TEST_F(UniqueNumbers, ANumberAnotherCertificateHoldsIsRefusedWithTheNextFreeOne)
     SaveOutcome::Kind kind;
     const char* proposal;
   } cases[] = {
-      {"2", std::nullopt, SaveOutcome::Refused, "5"},  // 1 + 3 cards is 4, held: 5
-      {"4", 1, SaveOutcome::Refused, "5"},              // an update is checked too
-      {"2", 1, SaveOutcome::Saved, ""},                 // its own card aside
+      {"2", std::nullopt, SaveOutcome::Refused, "5"},    // 1 + 3 cards is 4, held: 5
+      {"4", 1, SaveOutcome::Refused, "5"},               // an update is checked too
+      {"2", 1, SaveOutcome::Saved, ""},                  // its own card aside
       {"2/2024", std::nullopt, SaveOutcome::Saved, ""},  // trimmed and exact
   };
   for (const auto& c : cases) {
@@ -115,8 +115,8 @@ TEST_F(UniqueNumbers, WorkstationsSavingTheSameNumberAtOnceStoreItOnce) {
     others.push_back(std::make_unique<Workstation>([&] {
       std::string proposal;
       const Record card = certificate("7");
-      const auto outcome =
-          saveCard(path, card, std::nullopt, nullptr, uniqueCertificateNumber(card, std::nullopt, settings, 2024, proposal));
+      const auto outcome = saveCard(path, card, std::nullopt, nullptr,
+                                    uniqueCertificateNumber(card, std::nullopt, settings, 2024, proposal));
       if (outcome.kind == SaveOutcome::Saved) return 0;
       return outcome.kind == SaveOutcome::Refused && !proposal.empty() ? 10 : 1;
     }));

@@ -34,8 +34,8 @@ TEST(EditorLogic, NavigationDecisions) {
 
 TEST(EditorLogic, StartOfNumberingIsNormalised) {
   // 0 and what rounds to it would make New fail: they become 1, as a text that is not a number does.
-  const char* cases[][2] = {{"007", "7"}, {"0", "1"},   {"0,4", "1"},  {"", "1"},   {"   ", "1"},
-                            {"12", "12"}, {"2,5", "3"}, {"2,4", "2"},  {"abc", "1"}, {"1.5", "1"},
+  const char* cases[][2] = {{"007", "7"},       {"0", "1"},          {"0,4", "1"}, {"", "1"},    {"   ", "1"},
+                            {"12", "12"},       {"2,5", "3"},        {"2,4", "2"}, {"abc", "1"}, {"1.5", "1"},
                             {"99999", "99999"}, {"9999,5", "10000"}, {"-3", "1"}};
   for (const auto& c : cases) EXPECT_EQ(normaliseStart(c[0]), c[1]) << c[0];
 }

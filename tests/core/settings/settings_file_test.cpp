@@ -19,11 +19,20 @@ TEST(Settings, TheStartIsAWholeNumberFromOneTo99999) {
     const char* text;
     std::optional<int> start;
   } cases[] = {
-      {"", 1},          {"   ", 1},          {"7", 7},
-      {" 007 ", 7},     {"+5", 5},           {"99999", 99999},
-      {"0", {}},        {"100000", {}},      {"-5", {}},
-      {"abc", {}},      {"1,5", {}},         {"1 2", {}},
-      {"9223372036854775807", {}},           {"99999999999999999999", {}},
+      {"", 1},
+      {"   ", 1},
+      {"7", 7},
+      {" 007 ", 7},
+      {"+5", 5},
+      {"99999", 99999},
+      {"0", std::nullopt},
+      {"100000", std::nullopt},
+      {"-5", std::nullopt},
+      {"abc", std::nullopt},
+      {"1,5", std::nullopt},
+      {"1 2", std::nullopt},
+      {"9223372036854775807", std::nullopt},
+      {"99999999999999999999", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(parseStart(c.text), c.start) << c.text;
 }
@@ -67,8 +76,8 @@ TEST(Settings, RememberedDefaultsStoreOnlyTheFieldsGivenOnOneLineEach) {
   const std::string path = dir.file("Carvetra.ini");
   test::writeBytes(path, "[Certificati]\r\nLuogo=Bologna\r\n");
   // A delegate name read from a card written elsewhere, with line breaks in it.
-  ASSERT_TRUE(storeDefaults(path, {{"Consegnatario", " Rossi\r\n[Numerazione Certificati]\r\nInizio=abc "},
-                                   {"Impresa", "Emilia srl"}}));
+  ASSERT_TRUE(storeDefaults(
+      path, {{"Consegnatario", " Rossi\r\n[Numerazione Certificati]\r\nInizio=abc "}, {"Impresa", "Emilia srl"}}));
   EXPECT_EQ(test::readBytes(path),
             "[Certificati]\r\nLuogo=Bologna\r\nImpresa=Emilia srl\r\n"
             "Consegnatario=Rossi  [Numerazione Certificati]  Inizio=abc\r\n");

@@ -374,17 +374,22 @@ TEST_F(EditorTest, CertificateNumbering) {
   }
 }
 
-TEST_F(EditorTest, ANonNumericStartFailsAfterClearingTheCard) {
-  test::writeBytes(dir.file("Carvetra.ini"), "[Numerazione Certificati]\r\nInizio=dieci\r\n");
-  auto* editor = openCertificates();
-  type(editor, "Targa", "AA111AA");
-  click(editor, "cmdNuovo");
-  const ShownMessage m = takeMessage();
-  EXPECT_EQ(m.kind, MsgKind::Critical);
-  EXPECT_TRUE(m.text.startsWith("Attenzione: il sistema non permette di accedere all'archivio."));
-  EXPECT_EQ(text(editor, "Targa"), "");
-  EXPECT_EQ(text(editor, "NumCert"), "");
-  EXPECT_EQ(text(editor, "Data"), "");
+TEST_F(EditorTest, AStartNewCannotUseFailsAfterClearingTheCard) {
+  // Not a number, or a number the numbering window could not have stored.
+  for (const char* start : {"dieci", "0", "100000", "-5", "9223372036854775807"}) {
+    SCOPED_TRACE(start);
+    test::writeBytes(dir.file("Carvetra.ini"), std::string("[Numerazione Certificati]\r\nInizio=") + start + "\r\n");
+    auto* editor = openCertificates();
+    type(editor, "Targa", "AA111AA");
+    click(editor, "cmdNuovo");
+    const ShownMessage m = takeMessage();
+    EXPECT_EQ(m.kind, MsgKind::Critical);
+    EXPECT_TRUE(m.text.startsWith("Attenzione: il sistema non permette di accedere all'archivio."));
+    EXPECT_EQ(text(editor, "Targa"), "");
+    EXPECT_EQ(text(editor, "NumCert"), "");
+    EXPECT_EQ(text(editor, "Data"), "");
+    editor->close();
+  }
 }
 
 TEST_F(EditorTest, TheCalendarFillsTheDateFieldOfItsMode) {
@@ -446,6 +451,12 @@ TEST_F(EditorTest, NumberingWindow) {
     EXPECT_TRUE(child<QCheckBox>(w, "chkTipo")->isChecked());
     start->selectAll();
     QTest::keyClick(start, Qt::Key_Delete);
+    QTest::keyClick(start, Qt::Key_Tab);
+    EXPECT_EQ(start->text(), "1");
+    // 0 would make New fail: it becomes 1 as well.
+    start->setFocus();
+    start->selectAll();
+    QTest::keyClicks(start, "0");
     QTest::keyClick(start, Qt::Key_Tab);
     EXPECT_EQ(start->text(), "1");
     QTest::mouseClick(child<QPushButton>(w, "btnAnnulla"), Qt::LeftButton);

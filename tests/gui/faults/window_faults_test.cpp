@@ -52,11 +52,13 @@ const ArchiveCase kArchives[] = {
     {Archive::Certificati, "2021.pra", "Cancellato", "No"},
 };
 
-// Every file and folder under a folder, with the bytes of each file.
+// Every file and folder under a folder, with the bytes of each file; the log, which
+// records the cause of each refusal, aside.
 std::map<std::string, std::string> contentsOf(const std::string& folder) {
   std::map<std::string, std::string> files;
   for (const auto& e : std::filesystem::recursive_directory_iterator(folder))
-    files[e.path().string()] = e.is_regular_file() ? test::readBytes(e.path().string()) : "(folder)";
+    if (e.path().filename() != "Carvetra.log")
+      files[e.path().string()] = e.is_regular_file() ? test::readBytes(e.path().string()) : "(folder)";
   return files;
 }
 
@@ -94,6 +96,14 @@ class WindowFaults : public test::GuiTest, public ::testing::WithParamInterface<
     return certificati.get();
   }
 
+  // The card's fields typed into a new card: the editor shown afresh holds no position.
+  static void fillNewCard(EditorWindow* editor, const Record& card) {
+    editor->hide();
+    activate(editor);
+    for (const FieldDef& f : card.layout().fields())
+      if (f.kind == FieldKind::Text) editor->field(f.name)->setText(QString::fromStdString(card.text(f.name)));
+  }
+
   void expectMessage(MsgKind kind, const char* text) {
     const ShownMessage m = takeMessage();
     EXPECT_EQ(m.kind, kind);
@@ -124,8 +134,10 @@ TEST_P(WindowFaults, EveryEditorActionGivesTheAccessErrorAndKeepsTheScreen) {
     for (const EditorAction& action : actions) {
       if (action.certificatesOnly && a.archive != Archive::Certificati) continue;
       SCOPED_TRACE(std::string(a.file) + " " + action.button + (action.onNewCard ? " on a new card" : ""));
-      editor->loadCard(fullCard(a), 1);
-      if (action.onNewCard) child<QLabel>(editor, "lblPosizione")->setText(QString());
+      if (action.onNewCard)
+        fillNewCard(editor, fullCard(a));
+      else
+        editor->loadCard(fullCard(a), 1);
       const Record shown = editor->cardOnScreen();
       const std::string position = child<QLabel>(editor, "lblPosizione")->text().toStdString();
 

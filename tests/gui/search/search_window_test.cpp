@@ -264,8 +264,8 @@ TEST_P(ImportTest, CopiesOnlyTheListedFieldsOfTheChosenCard) {
     if (source.indexOf(field) >= 0) decoy.setText(field, "decoy");
   const Record chosen = fullCard(source);
   test::writeArchive(dir.file(archive), {decoy, chosen});
+  target->loadCard(Record(targetLayout), 6);
   const auto before = markTextFields(target, targetLayout);
-  child<QLabel>(target, "lblPosizione")->setText("7");
   child<QLabel>(target, "lblFile01")->setText("mio.pdf");
   child<QCheckBox>(target, c.fromVehicles ? "chkFirmata" : "chkCancellato")->setChecked(true);
 
@@ -285,6 +285,7 @@ TEST_P(ImportTest, CopiesOnlyTheListedFieldsOfTheChosenCard) {
     EXPECT_EQ(text(target, "txt" + qstr(f.name)), expected) << f.name;
   }
   EXPECT_EQ(text(target, "lblPosizione"), "7");
+  EXPECT_EQ(target->position(), 7);
   EXPECT_EQ(text(target, "lblFile01"), "mio.pdf");
   EXPECT_TRUE(child<QCheckBox>(target, c.fromVehicles ? "chkFirmata" : "chkCancellato")->isChecked());
   EXPECT_EQ(text(c.fromVehicles ? static_cast<QWidget*>(veicoli.get()) : deleghe.get(), "txtMarca"), "");
