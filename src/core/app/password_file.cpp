@@ -17,13 +17,8 @@ std::optional<std::string> readStoredPassword(const std::string& path) {
 }
 
 bool writeStoredPassword(const std::string& path, const std::string& normalised, std::string* error) {
-  IniFile ini;
-  if (!ini.load(path)) {
-    if (error) *error = "cannot read " + path;
-    return false;
-  }
-  ini.setValue(kPasswordSection, kPasswordKey, trim(scramblePassword(normalised)));
-  return ini.save(path, error);
+  const std::string value = trim(scramblePassword(normalised));
+  return updateIniFile(path, [&](IniFile& ini) { ini.setValue(kPasswordSection, kPasswordKey, value); }, error);
 }
 
 }  // namespace carvetra

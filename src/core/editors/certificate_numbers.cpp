@@ -1,6 +1,8 @@
 #include "core/editors/certificate_numbers.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include "core/archive/text.h"
@@ -19,10 +21,10 @@ std::string numberText(std::int64_t n, const Numbering& numbering, int currentYe
   return number;
 }
 
-// The number of every card but skip, trimmed as stored; false when the file could not
-// be read. Read through the file the save holds, under its append lock.
-bool heldNumbers(ArchiveFile& file, std::int64_t count, std::optional<std::int64_t> skip,
-                 std::unordered_set<std::string>& held) {
+// Hands the number of every card but skip, trimmed as stored, to visit; false when the
+// file could not be read. Read through the file the save holds, under its append lock.
+bool visitNumbers(ArchiveFile& file, std::int64_t count, std::optional<std::int64_t> skip,
+                  const std::function<void(std::string_view)>& visit) {
   const RecordLayout& layout = certificatoLayout();
   const int numCert = layout.indexOf("NumCert");
   constexpr std::int64_t kPerBlock = 256;
@@ -33,7 +35,7 @@ bool heldNumbers(ArchiveFile& file, std::int64_t count, std::optional<std::int64
     if (got < 0) return false;
     if (got == 0) break;
     for (std::int64_t k = 0; k < got; ++k, ++index)
-      if (index != skip) held.emplace(trimmed(slotBytes(layout, block.data() + k * layout.size(), numCert)));
+      if (index != skip) visit(trimmed(slotBytes(layout, block.data() + k * layout.size(), numCert)));
   }
   return true;
 }
@@ -65,9 +67,13 @@ SaveCheck uniqueCertificateNumber(const Record& certificate, std::optional<std::
   const std::string number(trimmed(certificate.raw(certificate.layout().indexOf("NumCert"))));
   return [number, ownIndex, settingsPath = std::move(settingsPath), currentYear, &proposal](ArchiveFile& file,
                                                                                             std::int64_t count) {
+    // Most saves find their number free: only a refusal needs the set of numbers held.
+    bool taken = false;
+    if (!visitNumbers(file, count, ownIndex, [&](std::string_view held) { taken = taken || held == number; }))
+      return CheckVerdict::Fail;
+    if (!taken) return CheckVerdict::Pass;
     std::unordered_set<std::string> held;
-    if (!heldNumbers(file, count, ownIndex, held)) return CheckVerdict::Fail;
-    if (!held.contains(number)) return CheckVerdict::Pass;
+    if (!visitNumbers(file, count, ownIndex, [&](std::string_view n) { held.emplace(n); })) return CheckVerdict::Fail;
     proposal = nextFreeCertificateNumber(readNumbering(settingsPath), count, currentYear, held).value_or("");
     return CheckVerdict::Refuse;
   };
