@@ -53,8 +53,10 @@ void expectWindow(const QWidget* w, const char* name, const char* title) {
   ASSERT_NE(w, nullptr) << name;
   EXPECT_EQ(w->objectName(), QString::fromLatin1(name));
   EXPECT_EQ(QString::fromLatin1(w->metaObject()->className()), QStringLiteral("carvetra::T") + name);
-  if (title) EXPECT_EQ(w->windowTitle(), QString::fromUtf8(title)) << name;
-  else EXPECT_TRUE(w->windowTitle().startsWith(" Carvetra")) << name;
+  if (title)
+    EXPECT_EQ(w->windowTitle(), QString::fromUtf8(title)) << name;
+  else
+    EXPECT_TRUE(w->windowTitle().startsWith(" Carvetra")) << name;
 }
 
 TEST_F(GuiFixture, StartUpMakesOnlyTheLoginWindowAndCreatesTheArchives) {
@@ -93,6 +95,11 @@ TEST_F(GuiFixture, EachLongLivedWindowIsMadeOnceWhenFirstAskedFor) {
   EXPECT_EQ(sharedWindow("frmGuida"), nullptr);
 }
 
+template <class T>
+QWidget* made(QWidget* owner) {
+  return new T(owner);
+}
+
 // Each window for one use is made by the window that opens it, owned by it.
 TEST_F(GuiFixture, EachWindowForOneUseCarriesItsNameAndTitle) {
   startProgram();
@@ -104,47 +111,34 @@ TEST_F(GuiFixture, EachWindowForOneUseCarriesItsNameAndTitle) {
     Make make;
   };
   const Case cases[] = {
-      {"frmGuida", " Guida all'utilizzo del software", "frmAvvio", [](QWidget* o) -> QWidget* { return new TfrmGuida(o); }},
-      {"frmInfo", " Informazioni su Carvetra", "frmAvvio", [](QWidget* o) -> QWidget* { return new TfrmInfo(o); }},
-      {"frmSplash", nullptr, "frmAvvio", [](QWidget* o) -> QWidget* { return new TfrmSplash(o); }},
-      {"frmAllegaCartella", " Allega file", "frmCertificati",
-       [](QWidget* o) -> QWidget* { return new TfrmAllegaCartella(o); }},
-      {"frmCalendario", " Importazione data", "frmCertificati",
-       [](QWidget* o) -> QWidget* { return new TfrmCalendario(o); }},
-      {"frmCodFisc", " Controllo codice fiscale", "frmCertificati",
-       [](QWidget* o) -> QWidget* { return new TfrmCodFisc(o); }},
-      {"frmPartitaIva", " Controllo partita IVA", "frmCertificati",
-       [](QWidget* o) -> QWidget* { return new TfrmPartitaIva(o); }},
-      {"frmNumerazione", " Impostazione inizio numerazione", "frmCertificati",
-       [](QWidget* o) -> QWidget* { return new TfrmNumerazione(o); }},
+      {"frmGuida", " Guida all'utilizzo del software", "frmAvvio", made<TfrmGuida>},
+      {"frmInfo", " Informazioni su Carvetra", "frmAvvio", made<TfrmInfo>},
+      {"frmSplash", nullptr, "frmAvvio", made<TfrmSplash>},
+      {"frmAllegaCartella", " Allega file", "frmCertificati", made<TfrmAllegaCartella>},
+      {"frmCalendario", " Importazione data", "frmCertificati", made<TfrmCalendario>},
+      {"frmCodFisc", " Controllo codice fiscale", "frmCertificati", made<TfrmCodFisc>},
+      {"frmPartitaIva", " Controllo partita IVA", "frmCertificati", made<TfrmPartitaIva>},
+      {"frmNumerazione", " Impostazione inizio numerazione", "frmCertificati", made<TfrmNumerazione>},
       {"frmExpCertificati", " Esporta archivio Certificati di Rottamazione in Microsoft Excel", "frmCertificati",
-       [](QWidget* o) -> QWidget* { return new TfrmExpCertificati(o); }},
-      {"frmNonConsegnati", " Riepilogo veicoli non cancellati dal PRA", "frmCertificati",
-       [](QWidget* o) -> QWidget* { return new TfrmNonConsegnati(o); }},
+       made<TfrmExpCertificati>},
+      {"frmNonConsegnati", " Riepilogo veicoli non cancellati dal PRA", "frmCertificati", made<TfrmNonConsegnati>},
       {"frmTrovaCertificati", " Trova Certificati di Rottamazione in archivio", "frmCertificati",
-       [](QWidget* o) -> QWidget* { return new TfrmTrovaCertificati(o); }},
-      {"frmAnteprimaCertificato", " Anteprima di stampa", "frmCertificati",
-       [](QWidget* o) -> QWidget* { return new TfrmAnteprimaCertificato(o); }},
-      {"frmStampaCertificato", " Stampa scheda", "frmCertificati",
-       [](QWidget* o) -> QWidget* { return new TfrmStampaCertificato(o); }},
-      {"frmNonFirmate", " Riepilogo deleghe da stampare e firmare", "frmDeleghe",
-       [](QWidget* o) -> QWidget* { return new TfrmNonFirmate(o); }},
-      {"frmTrovaDeleghe", " Trova deleghe in archivio", "frmDeleghe",
-       [](QWidget* o) -> QWidget* { return new TfrmTrovaDeleghe(o); }},
+       made<TfrmTrovaCertificati>},
+      {"frmAnteprimaCertificato", " Anteprima di stampa", "frmCertificati", made<TfrmAnteprimaCertificato>},
+      {"frmStampaCertificato", " Stampa scheda", "frmCertificati", made<TfrmStampaCertificato>},
+      {"frmNonFirmate", " Riepilogo deleghe da stampare e firmare", "frmDeleghe", made<TfrmNonFirmate>},
+      {"frmTrovaDeleghe", " Trova deleghe in archivio", "frmDeleghe", made<TfrmTrovaDeleghe>},
       {"frmExpDeleghe", " Esporta archivio deleghe per demolizioni in Microsoft Excel", "frmDeleghe",
-       [](QWidget* o) -> QWidget* { return new TfrmExpDeleghe(o); }},
-      {"frmAnteprimaDelega", " Anteprima di stampa", "frmDeleghe",
-       [](QWidget* o) -> QWidget* { return new TfrmAnteprimaDelega(o); }},
-      {"frmStampaDelega", " Stampa scheda", "frmDeleghe", [](QWidget* o) -> QWidget* { return new TfrmStampaDelega(o); }},
-      {"frmCarta", " Controllo carta di credito", "frmVeicoli", [](QWidget* o) -> QWidget* { return new TfrmCarta(o); }},
-      {"frmIban", " Controllo IBAN", "frmVeicoli", [](QWidget* o) -> QWidget* { return new TfrmIban(o); }},
-      {"frmDaRicontattare", " Riepilogo proprietari da ricontattare", "frmVeicoli",
-       [](QWidget* o) -> QWidget* { return new TfrmDaRicontattare(o); }},
-      {"frmTrovaVeicoli", " Trova veicoli e proprietari in archivio", "frmVeicoli",
-       [](QWidget* o) -> QWidget* { return new TfrmTrovaVeicoli(o); }},
+       made<TfrmExpDeleghe>},
+      {"frmAnteprimaDelega", " Anteprima di stampa", "frmDeleghe", made<TfrmAnteprimaDelega>},
+      {"frmStampaDelega", " Stampa scheda", "frmDeleghe", made<TfrmStampaDelega>},
+      {"frmCarta", " Controllo carta di credito", "frmVeicoli", made<TfrmCarta>},
+      {"frmIban", " Controllo IBAN", "frmVeicoli", made<TfrmIban>},
+      {"frmDaRicontattare", " Riepilogo proprietari da ricontattare", "frmVeicoli", made<TfrmDaRicontattare>},
+      {"frmTrovaVeicoli", " Trova veicoli e proprietari in archivio", "frmVeicoli", made<TfrmTrovaVeicoli>},
       {"frmExpVeicoli", " Esporta archivio veicoli e proprietari in Microsoft Excel", "frmVeicoli",
-       [](QWidget* o) -> QWidget* { return new TfrmExpVeicoli(o); }},
-      {"frmStampaVeicolo", " Stampa scheda", "frmVeicoli", [](QWidget* o) -> QWidget* { return new TfrmStampaVeicolo(o); }},
+       made<TfrmExpVeicoli>},
+      {"frmStampaVeicolo", " Stampa scheda", "frmVeicoli", made<TfrmStampaVeicolo>},
   };
   for (const Case& c : cases) {
     QWidget* owner = sharedWindow(c.owner);
