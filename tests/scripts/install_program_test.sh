@@ -92,6 +92,28 @@ check "a valid entry for a folder with blanks" desktop-file-validate "$share/app
 check "the folder's characters escaped in the entry" grep -qxF \
   "Exec=\"$work/Archivi \\\\\$HOME \\\\\"ditta\\\\\" 100%%/carvetra\"" "$share/applications/carvetra.desktop"
 
+# Cards left in a build folder by a program that ran there go into a program folder
+# that has no data yet, with their password; never over data a program folder has.
+old=$work/old-build
+mkdir -p "$old/Documenti_Allegati"
+cp "$build/carvetra" "$build/Guida.pdf" "$build/carvetra-mkpassword" "$old/"
+printf 'vecchia carta' > "$old/Veicoli.pro"
+printf 'vecchio certificato' > "$old/2019.pra"
+printf '[Accesso]\r\nValore=9C\r\n' > "$old/unins000.dll"
+printf 'vecchio allegato' > "$old/Documenti_Allegati/foto.jpg"
+fresh=$work/fresh
+check "install from a build folder holding cards" run_install HOME="$home" CARVETRA_HOME="$fresh" \
+  XDG_DATA_HOME="$share" "$install" "$old"
+for carried in Veicoli.pro 2019.pra unins000.dll Documenti_Allegati/foto.jpg; do
+  check "a new program folder receives $carried" same "$old/$carried" "$fresh/$carried"
+  check "the build folder keeps $carried" test -e "$old/$carried"
+done
+printf 'nuova carta' > "$old/Veicoli.pro"
+check "install again from that build folder" run_install HOME="$home" CARVETRA_HOME="$fresh" \
+  XDG_DATA_HOME="$share" "$install" "$old"
+check "never over the data of the program folder" grep -qx 'vecchia carta' "$fresh/Veicoli.pro"
+check "the data of another program folder is left alone" same "$work/before/Veicoli.pro" "$program/Veicoli.pro"
+
 # A program folder inside the sources would go with the build tree.
 inside=$root/build-install-test
 check "a folder inside the sources is refused" \
