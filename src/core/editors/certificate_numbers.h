@@ -22,12 +22,12 @@ inline constexpr std::string_view kNumberHeld =
 // followed by "/yyyy" when the year suffix is chosen. Nothing when the start is unusable.
 std::optional<std::string> proposeCertificateNumber(const Numbering& numbering, std::int64_t count, int currentYear);
 
-// The cause logged when the start in the settings file at settingsPath is unusable.
-std::string unusableStartCause(const std::string& settingsPath);
-
 // The same, skipping every number in held (trimmed, Windows-1252, as stored).
 std::optional<std::string> nextFreeCertificateNumber(const Numbering& numbering, std::int64_t count, int currentYear,
                                                      const std::unordered_set<std::string>& held);
+
+// The cause logged when the start in the settings file at settingsPath is unusable.
+std::string unusableStartCause(const std::string& settingsPath);
 
 // The save check that keeps numbers unique: it refuses the certificate when another
 // card of the archive (ownIndex aside) holds its number, trimmed and exactly. It then
