@@ -70,9 +70,8 @@ class Dice {
   std::mt19937_64 rng_;
 };
 
-void setIf(Record& r, const char* field, std::string_view value) {
-  const int i = r.layout().indexOf(field);
-  if (i >= 0) r.setText(i, value);
+void setIf(Record& r, const std::string& field, std::string_view value) {
+  if (const auto i = r.layout().find(field)) r.setText(*i, value);
 }
 
 void person(Record& r, Dice& d, const char* suffix, const char* nameField) {

@@ -9,11 +9,6 @@
 
 namespace carvetra {
 
-enum class ListWindow { TrovaVeicoli, TrovaDeleghe, TrovaCertificati, NonFirmate, NonConsegnati, DaRicontattare };
-
-// The title each window prints above its list.
-std::string_view listTitle(ListWindow window);
-
 // Each list line takes this many report units (1/96 inch) of the memo's height; the data
 // band is the memo plus a small gap.
 inline constexpr double kListLineUnits = 12.822;

@@ -47,7 +47,7 @@ std::string bytesAt(const Record& r, int offset, int n) {
 TEST(Record, FlagsAreStoredAsSiAndNoInWindows1252) {
   struct Case {
     const RecordLayout& (*layout)();
-    const char* field;
+    FieldName field;
     int offset;
   } cases[] = {{&veicoloLayout, "Ricontatta", 1869},
                {&delegaLayout, "Firmata", 2224},
@@ -55,10 +55,10 @@ TEST(Record, FlagsAreStoredAsSiAndNoInWindows1252) {
   for (const auto& c : cases) {
     Record r(c.layout());
     r.setText(c.field, kSi);
-    EXPECT_EQ(bytesAt(r, c.offset, 3), std::string("\x02S\xEC", 3)) << c.field;
+    EXPECT_EQ(bytesAt(r, c.offset, 3), std::string("\x02S\xEC", 3)) << c.field.view();
     EXPECT_EQ(r.text(c.field), kSi);
     r.setText(c.field, kNo);
-    EXPECT_EQ(bytesAt(r, c.offset, 3), std::string("\x02No", 3)) << c.field;
+    EXPECT_EQ(bytesAt(r, c.offset, 3), std::string("\x02No", 3)) << c.field.view();
   }
 }
 

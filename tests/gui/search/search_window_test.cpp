@@ -92,7 +92,9 @@ TEST_F(SearchWindowTest, AnUnreadableArchiveKeepsTheFilterPanelWithTheNotice) {
   click(w.get(), "btnCerca");
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].kind, MsgKind::Plain);
-  EXPECT_EQ(messages[0].text, QString::fromUtf8(kAccessMessage));
+  EXPECT_EQ(messages[0].text, QString::fromUtf8("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+                                                "Accertarsi di possedere i privilegi di scrittura nella cartella di "
+                                                "installazione del programma."));
   EXPECT_TRUE(messages[0].text.contains("archivio.\n\r\n\rAccertarsi"));
   EXPECT_TRUE(child(w.get(), "panAvvio")->isVisible());
   EXPECT_TRUE(child(w.get(), "lblAttendere")->isVisible());
@@ -237,7 +239,7 @@ std::map<std::string_view, QString> markTextFields(EditorWindow* editor, const R
 Record fullCard(const RecordLayout& layout) {
   Record r(layout);
   for (const FieldDef& f : layout.fields())
-    if (f.kind == FieldKind::Text) r.setText(f.name, "x" + std::string(f.name));
+    if (f.kind == FieldKind::Text) r.setText(FieldName::of(f), "x" + std::string(f.name));
   return r;
 }
 
@@ -260,8 +262,8 @@ TEST_P(ImportTest, CopiesOnlyTheListedFieldsOfTheChosenCard) {
 
   // Two cards with equal lines: the second, chosen, is the one copied.
   Record decoy = fullCard(source);
-  for (const char* field : {"TelCasa", "DataNascPro", "LuogoNascCon", "Impresa"})
-    if (source.indexOf(field) >= 0) decoy.setText(field, "decoy");
+  for (std::string_view field : {"TelCasa", "DataNascPro", "LuogoNascCon", "Impresa"})
+    if (const auto i = source.find(field)) decoy.setText(*i, "decoy");
   const Record chosen = fullCard(source);
   test::writeArchive(dir.file(archive), {decoy, chosen});
   const auto before = markTextFields(target, targetLayout);
@@ -281,7 +283,7 @@ TEST_P(ImportTest, CopiesOnlyTheListedFieldsOfTheChosenCard) {
   for (const FieldDef& f : targetLayout.fields()) {
     if (f.kind != FieldKind::Text) continue;
     const bool copied = std::find(c.fields.begin(), c.fields.end(), f.name) != c.fields.end();
-    const QString expected = copied ? QString::fromStdString(chosen.text(f.name)) : before.at(f.name);
+    const QString expected = copied ? QString::fromStdString(chosen.text(FieldName::of(f))) : before.at(f.name);
     EXPECT_EQ(text(target, "txt" + qstr(f.name)), expected) << f.name;
   }
   EXPECT_EQ(text(target, "lblPosizione"), "7");
