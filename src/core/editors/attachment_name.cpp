@@ -18,16 +18,21 @@ bool isFolderName(std::string_view name) { return name == "." || name == ".."; }
 
 std::string attachmentFileName(std::string_view storedName) {
   const std::string_view bare = trimmed(afterLastSeparator(trimmed(storedName)));
-  return isFolderName(bare) ? std::string() : std::string(bare);
+  // No file name holds a NUL: the system would take only the part before it.
+  if (isFolderName(bare) || bare.find('\0') != std::string_view::npos) return {};
+  return std::string(bare);
 }
 
 std::string storableAttachmentName(std::string_view chosen) {
   // In the card's own code page first, so that the name is cut and trimmed as the card
   // will keep it.
   const std::string single = toCp1252(chosen, '_');
-  std::string_view bare = trimmed(afterLastSeparator(trimmed(single)));
-  bare = trimmed(bare.substr(0, kAttachmentNameCapacity));
-  return attachmentFileName(fromCp1252(bare));
+  std::string bare(trimmed(afterLastSeparator(trimmed(single))));
+  // Control characters go too: a line break in a name would break the lines of the
+  // lists and exports, and a Windows workstation cannot name a file with them.
+  for (char& c : bare)
+    if (static_cast<unsigned char>(c) < 32 || c == '\x7F') c = '_';
+  return attachmentFileName(fromCp1252(trimmed(std::string_view(bare).substr(0, kAttachmentNameCapacity))));
 }
 
 std::string attachmentFolder(std::string_view programFolder) {

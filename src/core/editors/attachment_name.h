@@ -14,14 +14,14 @@ inline constexpr int kAttachmentNameCapacity = 250;
 
 // The bare file name a stored name refers to: trimmed, taken after the last folder
 // separator of either system (a card written on Windows may carry backslashes). Empty
-// when nothing of a file name is left ("", ".", ".."), so that a damaged or crafted
-// card never points outside the attachment folder.
+// when nothing of a file name is left ("", ".", "..", a name with a NUL), so that a
+// damaged or crafted card never points outside the attachment folder.
 std::string attachmentFileName(std::string_view storedName);
 
 // The name under which a chosen file (its path or name, UTF-8) is copied into the
 // attachment folder and kept on the card: the bare file name with each character that
-// Windows-1252 cannot hold, or byte that is not UTF-8, replaced by "_", cut to what the
-// card keeps. The card then stores exactly this name, so "Apri" finds the file. Empty
+// Windows-1252 cannot hold, byte that is not UTF-8 or control character replaced by
+// "_", cut to what the card keeps. The card then stores exactly this name, so "Apri" finds the file. Empty
 // when the file has no usable name.
 std::string storableAttachmentName(std::string_view chosen);
 

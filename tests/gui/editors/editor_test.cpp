@@ -233,6 +233,30 @@ TEST_F(EditorTest, TypingTransformsReactOnlyToTyping) {
   EXPECT_EQ(plate->text(), "ab 1");
 }
 
+// The archives hold Windows-1252: what it cannot hold never reaches a field, so a card
+// is stored as the user sees it.
+TEST_F(EditorTest, FieldsTakeOnlyWhatTheArchiveCanHold) {
+  auto* editor = open<TfrmVeicoli>();
+  type(editor, "Proprietario", QString::fromUtf8("Олег Rossi"));
+  EXPECT_EQ(text(editor, "Proprietario"), " Rossi");
+  QLineEdit* note = editor->field("Note");
+  paste(note, QString::fromUtf8("Città 李 €5 😀"));
+  EXPECT_EQ(note->text(), QString::fromUtf8("Città  €5 "));
+  EXPECT_EQ(note->cursorPosition(), note->text().size());
+  type(editor, "Targa", QString::fromUtf8("ab李1"));  // the capitals still follow typing
+  EXPECT_EQ(text(editor, "Targa"), "AB1");
+  type(editor, "Marca", "Fiat");
+  type(editor, "Modello", "Uno");
+
+  click(editor, "cmdSalva");
+  EXPECT_EQ(takeMessage().kind, MsgKind::Information);
+  Record stored(veicoloLayout());
+  ASSERT_TRUE(readCard(dir.file("Veicoli.pro"), 0, stored));
+  EXPECT_EQ(stored.text("Proprietario"), "Rossi");
+  EXPECT_EQ(stored.text("Note"), "Citt\xC3\xA0  \xE2\x82\xAC" "5");
+  EXPECT_EQ(stored.text("Targa"), "AB1");
+}
+
 TEST_F(EditorTest, TheCardNumberTakesDigitsOnly) {
   auto* editor = open<TfrmVeicoli>();
   QLineEdit* card = editor->field("Carta");

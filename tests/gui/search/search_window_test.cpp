@@ -64,6 +64,23 @@ TEST_F(SearchWindowTest, TypedFiltersMustAllOccurInTheirFields) {
   EXPECT_EQ(text(w.get(), "lblTrovate"), "Il presente riepilogo contiene 1 schede.");
 }
 
+// A filter takes only what the archive can hold. A card stored by an older version with
+// "????" for a name it could not hold is not found by typing that name.
+TEST_F(SearchWindowTest, AFilterTakesOnlyWhatTheArchiveCanHold) {
+  auto cards = vehicles();
+  cards.push_back(card(veicoloLayout(), {{"Proprietario", "\xD0\x9E\xD0\xBB\xD0\xB5\xD0\xB3"}, {"Targa", "ZZ"}}));
+  test::writeArchive(dir.file("Veicoli.pro"), cards);
+  auto w = open<TfrmTrovaVeicoli>(veicoli.get(), "veicoli");
+  auto* owner = child<QLineEdit>(w.get(), "txtProprietario");
+  owner->setFocus();
+  typeText(owner, QString::fromUtf8("Олег"));
+  EXPECT_EQ(owner->text(), "");
+  paste(owner, QString::fromUtf8("Ros李si"));
+  EXPECT_EQ(owner->text(), "Rossi");
+  click(w.get(), "btnCerca");
+  EXPECT_EQ(listed(w.get()), QStringList({line(LineFormat::Veicolo, cards[0]), line(LineFormat::Veicolo, cards[2])}));
+}
+
 TEST_F(SearchWindowTest, DelegationDatesMatchAsText) {
   test::writeArchive(dir.file("Deleghe.pro"), {card(delegaLayout(), {{"Data", "15/03/2021"}, {"Targa", "A1"}}),
                                                card(delegaLayout(), {{"Data", "02/03/2020"}, {"Targa", "A2"}}),
