@@ -55,7 +55,7 @@ class Dice {
     return s;
   }
   std::string date(int fromYear, int toYear) {
-    char buf[16];
+    char buf[40];  // room for any int the compiler can imagine in each field
     std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", 1 + below(28), 1 + below(12),
                   fromYear + below(toYear - fromYear + 1));
     return buf;

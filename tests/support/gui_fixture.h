@@ -1,6 +1,8 @@
 #pragma once
 // Windows under test: message boxes recorded and answered instead of shown, the shell
 // and the end of the program observed; GuiFixture adds a temporary program folder.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
@@ -9,7 +11,6 @@
 #include <QTest>
 #include <QWidget>
 #include <deque>
-#include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 

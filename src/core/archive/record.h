@@ -205,8 +205,8 @@ static_assert(kCertificatoLayout.size() == 3736);
 
 }  // namespace records
 
-constexpr const RecordLayout& veicoloLayout() { return records::kVeicoloLayout; }      // "Veicoli.pro"
-constexpr const RecordLayout& delegaLayout() { return records::kDelegaLayout; }        // "Deleghe.pro"
+constexpr const RecordLayout& veicoloLayout() { return records::kVeicoloLayout; }          // "Veicoli.pro"
+constexpr const RecordLayout& delegaLayout() { return records::kDelegaLayout; }            // "Deleghe.pro"
 constexpr const RecordLayout& certificatoLayout() { return records::kCertificatoLayout; }  // "yyyy.pra"
 
 constexpr bool isFieldOfAnyRecord(std::string_view name) {

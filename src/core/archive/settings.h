@@ -19,7 +19,7 @@ inline constexpr std::string_view kPasswordKey = "Valore";
 inline constexpr std::string_view kDefaultsSection = "Certificati";
 struct DefaultKey {
   std::string_view key;    // key in the settings file
-  FieldName field;       // record field (and so the editor's control "txt" + field)
+  FieldName field;         // record field (and so the editor's control "txt" + field)
 };
 inline constexpr std::array<DefaultKey, 17> kDefaultKeys = {{
     {"Impresa", "Impresa"},

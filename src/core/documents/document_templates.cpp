@@ -159,7 +159,8 @@ constexpr bool cardRowsKnown() {
   return true;
 }
 
-static_assert(placesKnown(certificatoLayout(), kVehicleFields) && placesKnown(certificatoLayout(), kCertificateHeader) &&
+static_assert(placesKnown(certificatoLayout(), kVehicleFields) &&
+              placesKnown(certificatoLayout(), kCertificateHeader) &&
               placesKnown(certificatoLayout(), kCertificateBusiness) && personsKnown(certificatoLayout()));
 static_assert(placesKnown(delegaLayout(), kVehicleFields) && placesKnown(delegaLayout(), kDelegationCentre) &&
               placesKnown(delegaLayout(), kDelegationPlaceAndDate) && personsKnown(delegaLayout()));
@@ -361,7 +362,6 @@ DocumentTemplate delegationTemplate() {
   b.line(121, 274, 189, 274);
   return b.finish("Delega Demolizione");
 }
-
 
 DocumentTemplate vehicleCardTemplate() {
   constexpr double kFirstRow = 7, kRowPitch = 5, kRowHeight = 4.6;

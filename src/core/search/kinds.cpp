@@ -98,19 +98,40 @@ const SearchKind& trovaCertificati() {
 }
 
 const PendingKind& nonFirmate() {
-  static constexpr PendingKind kind{"frmNonFirmate", "Riepilogo deleghe da stampare e firmare", Archive::Deleghe, LineFormat::Delega, "Firmata", kNo};
+  static constexpr PendingKind kind{
+      "frmNonFirmate",
+      "Riepilogo deleghe da stampare e firmare",
+      Archive::Deleghe,
+      LineFormat::Delega,
+      "Firmata",
+      kNo,
+  };
   static_assert(fieldsKnown(kind));
   return kind;
 }
 
 const PendingKind& nonConsegnati() {
-  static constexpr PendingKind kind{"frmNonConsegnati", "Riepilogo veicoli non cancellati dal PRA", Archive::Certificati, LineFormat::Certificato, "Cancellato", kNo};
+  static constexpr PendingKind kind{
+      "frmNonConsegnati",
+      "Riepilogo veicoli non cancellati dal PRA",
+      Archive::Certificati,
+      LineFormat::Certificato,
+      "Cancellato",
+      kNo,
+  };
   static_assert(fieldsKnown(kind));
   return kind;
 }
 
 const PendingKind& daRicontattare() {
-  static constexpr PendingKind kind{"frmDaRicontattare", "Riepilogo proprietari da ricontattare", Archive::Veicoli, LineFormat::VeicoloQuestioni, "Ricontatta", kSi};
+  static constexpr PendingKind kind{
+      "frmDaRicontattare",
+      "Riepilogo proprietari da ricontattare",
+      Archive::Veicoli,
+      LineFormat::VeicoloQuestioni,
+      "Ricontatta",
+      kSi,
+  };
   static_assert(fieldsKnown(kind));
   return kind;
 }

@@ -16,12 +16,9 @@ enum class Archive { Veicoli, Deleghe, Certificati };
 
 constexpr const RecordLayout& layoutOf(Archive archive) {
   switch (archive) {
-    case Archive::Veicoli:
-      return veicoloLayout();
-    case Archive::Deleghe:
-      return delegaLayout();
-    case Archive::Certificati:
-      break;
+    case Archive::Veicoli: return veicoloLayout();
+    case Archive::Deleghe: return delegaLayout();
+    case Archive::Certificati: break;
   }
   return certificatoLayout();
 }

@@ -44,8 +44,7 @@ void CardFilter::add(int field, std::string_view typedUtf8) {
     ++impossible_;
     return;
   }
-  filters_.push_back(
-      {layout_->offset(field), layout_->field(field).capacity, asciiLower(toCp1252(typedUtf8))});
+  filters_.push_back({layout_->offset(field), layout_->field(field).capacity, asciiLower(toCp1252(typedUtf8))});
 }
 
 bool CardFilter::accepts(const std::uint8_t* record) const {

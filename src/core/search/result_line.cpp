@@ -58,14 +58,10 @@ constexpr std::array kCertificato = {
 
 constexpr std::span<const Piece> piecesOf(LineFormat which) {
   switch (which) {
-    case LineFormat::Veicolo:
-      return kVeicolo;
-    case LineFormat::VeicoloQuestioni:
-      return kVeicoloQuestioni;
-    case LineFormat::Delega:
-      return kDelega;
-    case LineFormat::Certificato:
-      break;
+    case LineFormat::Veicolo: return kVeicolo;
+    case LineFormat::VeicoloQuestioni: return kVeicoloQuestioni;
+    case LineFormat::Delega: return kDelega;
+    case LineFormat::Certificato: break;
   }
   return kCertificato;
 }
@@ -103,8 +99,7 @@ Format resolve(LineFormat which) {
       continue;
     }
     // Every field is known (checked above when the program is built).
-    f.pieces.push_back({{}, layout.indexOf(p.field), p.joined.empty() ? -1 : layout.indexOf(p.joined),
-                        p.width});
+    f.pieces.push_back({{}, layout.indexOf(p.field), p.joined.empty() ? -1 : layout.indexOf(p.joined), p.width});
   }
   return f;
 }

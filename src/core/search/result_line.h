@@ -21,12 +21,9 @@ enum class LineFormat {
 constexpr const RecordLayout& lineLayout(LineFormat format) {
   switch (format) {
     case LineFormat::Veicolo:
-    case LineFormat::VeicoloQuestioni:
-      return veicoloLayout();
-    case LineFormat::Delega:
-      return delegaLayout();
-    case LineFormat::Certificato:
-      break;
+    case LineFormat::VeicoloQuestioni: return veicoloLayout();
+    case LineFormat::Delega: return delegaLayout();
+    case LineFormat::Certificato: break;
   }
   return certificatoLayout();
 }

@@ -1,10 +1,10 @@
 #include "gui/search/search_window.h"
 
 #include <QKeyEvent>
-#include <QShowEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 
 #include "core/archive/access_message.h"
 #include "core/archive/archive_file.h"

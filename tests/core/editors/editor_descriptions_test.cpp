@@ -15,8 +15,10 @@ TEST(EditorDescriptions, AnEditorNamingAFieldItsRecordLacksIsRefused) {
       {"panCentro", "", "Impresa", "Firmata"},
   };
   constexpr EditorSection kOverTheAttachments[] = {
-      {"panFirma", "", "Luogo", "Data"},          {"panVeicolo", "", "Classe", "Parti"},
-      {"panDelegato", "", "Consegnatario", "DataScaCon"}, {"panProprietario", "", "Proprietario", "DataScaPro"},
+      {"panFirma", "", "Luogo", "Data"},
+      {"panVeicolo", "", "Classe", "Parti"},
+      {"panDelegato", "", "Consegnatario", "DataScaCon"},
+      {"panProprietario", "", "Proprietario", "DataScaPro"},
       {"panCentro", "", "Impresa", "Desc03"},
   };
   constexpr RequiredField kRequiresAFlag[] = {{"Firmata", "x"}};

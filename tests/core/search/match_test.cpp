@@ -39,9 +39,9 @@ INSTANTIATE_TEST_SUITE_P(
         // ASCII letters fold, accented ones keep their case
         MatchCase{"Proprietario", "ROSSI", "Rossi Mario", true}, MatchCase{"Proprietario", "ROSSI", "rossi", true},
         MatchCase{"Proprietario", "rossi", "ROSSI MARIO", true},
-        MatchCase{"Proprietario", "\xC3\x88", "Nicol\xC3\xA8", false},          // È vs è
-        MatchCase{"Proprietario", "\xC3\xA8", "Nicol\xC3\xA8", true},           // è vs è
-        MatchCase{"Proprietario", "NICOL\xC3\x88", "Nicol\xC3\x88", true},      // È vs È, ASCII folded
+        MatchCase{"Proprietario", "\xC3\x88", "Nicol\xC3\xA8", false},      // È vs è
+        MatchCase{"Proprietario", "\xC3\xA8", "Nicol\xC3\xA8", true},       // è vs è
+        MatchCase{"Proprietario", "NICOL\xC3\x88", "Nicol\xC3\x88", true},  // È vs È, ASCII folded
         // the filter is not trimmed: a trailing blank is required
         MatchCase{"Proprietario", "rossi ", "Rossi Mario", true},
         MatchCase{"Proprietario", "rossi ", "Mario Rossi", false},
@@ -60,7 +60,7 @@ TEST(CardFilter, AFilterNoCardCanMatchStillCountsAndListsNothing) {
   CardFilter filter(veicoloLayout());
   filter.add("Marca", "Fiat");
   filter.add("Proprietario", "\xD0\x9E\xD0\xBB\xD0\xB5\xD0\xB3");  // Олег
-  filter.add("Luogo", "Roma");  // a field vehicle cards do not have
+  filter.add("Luogo", "Roma");                                     // a field vehicle cards do not have
   EXPECT_EQ(filter.required(), 3);
   const Record fiat = card(veicoloLayout(), {{"Marca", "Fiat"}, {"Proprietario", "????"}});
   EXPECT_FALSE(filter.accepts(fiat.data()));

@@ -1,8 +1,8 @@
 #include <QDate>
+#include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
-#include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -382,7 +382,8 @@ TEST_F(NavigationTest, AYearPastedThroughTheMenuMustBeFourDigitsToo) {
   year->selectAll();
   QApplication::clipboard()->setText("../x");
   // What the system sends on a right click (QTest's clicks go to the widget alone).
-  QContextMenuEvent rightClick(QContextMenuEvent::Mouse, year->rect().center(), year->mapToGlobal(year->rect().center()));
+  QContextMenuEvent rightClick(QContextMenuEvent::Mouse, year->rect().center(),
+                               year->mapToGlobal(year->rect().center()));
   QApplication::sendEvent(year, &rightClick);
   auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
   ASSERT_NE(menu, nullptr);

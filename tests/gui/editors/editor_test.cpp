@@ -253,7 +253,9 @@ TEST_F(EditorTest, FieldsTakeOnlyWhatTheArchiveCanHold) {
   Record stored(veicoloLayout());
   ASSERT_TRUE(readCard(dir.file("Veicoli.pro"), 0, stored));
   EXPECT_EQ(stored.text("Proprietario"), "Rossi");
-  EXPECT_EQ(stored.text("Note"), "Citt\xC3\xA0  \xE2\x82\xAC" "5");
+  EXPECT_EQ(stored.text("Note"),
+            "Citt\xC3\xA0  \xE2\x82\xAC"
+            "5");
   EXPECT_EQ(stored.text("Targa"), "AB1");
 }
 
