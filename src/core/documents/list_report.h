@@ -1,6 +1,7 @@
 #pragma once
-// The landscape list printed by the search windows and the pending lists: a title, the
-// lines of the window's list in a fixed-width font, and a footer with the date.
+// The landscape list printed by the search windows and the pending lists: a title (each
+// window's listTitle, search/kinds.h), the lines of the window's list in a fixed-width
+// font, and a footer with the date.
 #include <span>
 #include <string>
 #include <string_view>

@@ -1,6 +1,7 @@
 #include "gui/editors/editor_window.h"
 
 #include <QCheckBox>
+#include <algorithm>
 #include <QCloseEvent>
 #include <QDate>
 #include <QGridLayout>
@@ -10,7 +11,6 @@
 #include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "core/archive/access_message.h"
 #include "core/archive/archive_file.h"
@@ -176,7 +176,7 @@ void EditorWindow::buildSections() {
   setTabOrder(textFields_.front(), textFields_.front());
   QWidget* previous = nullptr;
   for (int f = 0; f < rec.fieldCount(); ++f) {
-    QWidget* w = rec.field(f).kind == FieldKind::Text   ? static_cast<QWidget*>(textField(rec.field(f).name))
+    QWidget* w = rec.field(f).kind == FieldKind::Text ? static_cast<QWidget*>(textField(rec.field(f).name))
                  : rec.field(f).kind == FieldKind::Flag ? static_cast<QWidget*>(flag_)
                                                         : nullptr;
     if (!w) continue;
@@ -268,7 +268,9 @@ void EditorWindow::loadCard(const Record& card, std::int64_t index) {
     const FieldDef& def = rec.field(f);
     const QString value = QString::fromStdString(card.text(f));
     switch (def.kind) {
-      case FieldKind::Text: textField(def.name)->setText(value); break;
+      case FieldKind::Text:
+        textField(def.name)->setText(value);
+        break;
       case FieldKind::Flag:
         if (const auto ticked = flagFromText(card.text(f))) flag_->setChecked(*ticked);
         break;
@@ -287,7 +289,9 @@ Record EditorWindow::cardOnScreen() const {
   for (int f = 0; f < rec.fieldCount(); ++f) {
     const FieldDef& def = rec.field(f);
     switch (def.kind) {
-      case FieldKind::Text: card.setText(f, textField(def.name)->text().toStdString()); break;
+      case FieldKind::Text:
+        card.setText(f, textField(def.name)->text().toStdString());
+        break;
       case FieldKind::Flag:
         card.setText(f, flag_->isChecked() ? kSi : kNo);
         break;
