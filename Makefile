@@ -1,43 +1,98 @@
-# Thin wrapper around CMake: everything the program and its tests need is installed
-# by scripts/install-deps, so a fresh Debian 12 machine gets there with one command.
+# Thin wrapper around CMake. Each target first installs, through scripts/install-deps,
+# the Debian packages it needs, so a fresh Debian 12 machine gets there with one command.
+#
+#   make install     the program into its folder (~/Carvetra or $CARVETRA_HOME) and the menu
+#   make run         the same, then starts the installed program
+#   make uninstall   removes the program and its menu entry; the data stays
+#   make test        builds the program and its tests, runs every test (headless)
+#   make bench       the benchmarks and the archive generator, then runs them
+#   make fuzz        every fuzz target for FUZZ_SECONDS, with clang
+#   make sanitize    the core and window tests under AddressSanitizer and UBSan
+#   make clean       removes the build trees, never the program folder
 BUILD ?= build
-CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+BUILD_TYPE ?= RelWithDebInfo
+# WERROR=ON turns every warning into an error, as CI does.
+WERROR ?= OFF
+CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DCARVETRA_WERROR=$(WERROR)
 JOBS ?= 2
+SANITIZE_BUILD ?= build-sanitize
+FUZZ_BUILD ?= build-fuzz
 
-.PHONY: deps configure build run test bench fuzz clean
+# The program folder, as scripts/install-program chooses it; read by the shell, so that
+# a folder name with "$" in it stays as it is.
+PROGRAM = "$${CARVETRA_HOME:-$$HOME/Carvetra}/carvetra"
+
+.PHONY: deps configure program build install run uninstall test benchmarks bench fuzz sanitize clean
+
+# configure FOLDER, FLAGS: configures the folder with those flags. CMake runs every time
+# (a fraction of a second), so that a package just installed is found and flags given on
+# the command line take effect.
+define configure
+	@cmake -S . -B $(1) -G Ninja $(2) > /dev/null
+endef
 
 deps:
-	@bash scripts/install-deps
+	@bash scripts/install-deps test
 
-configure: deps
-	@if [ ! -f $(BUILD)/CMakeCache.txt ]; then cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS); fi
+configure:
+	$(call configure,$(BUILD),$(CMAKE_FLAGS))
 
-build: configure
+# What the program needs beside it, and nothing else: the executable, its password file
+# and its guide.
+program:
+	@bash scripts/install-deps run
+	$(call configure,$(BUILD),$(CMAKE_FLAGS))
+	cmake --build $(BUILD) -j $(JOBS) --target carvetra guide_pdf
+
+install: program
+	@bash scripts/install-program $(BUILD)
+
+run: install
+	exec $(PROGRAM)
+
+uninstall:
+	@bash scripts/install-program --remove
+
+# The program, its tools and its tests; the benchmarks are left to "make bench".
+build: deps configure
 	cmake --build $(BUILD) -j $(JOBS)
-
-run: build
-	cd $(BUILD) && ./carvetra
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+benchmarks:
+	@bash scripts/install-deps bench
+	$(call configure,$(BUILD),$(CMAKE_FLAGS))
+	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
+	$(BUILD)/bench/generator_test --gtest_brief=1
+
 # The Google benchmarks, on generated archives of 1,000 to 100,000 cards (about a
 # minute); bench/compare times the same work against other tools.
-bench: build
+bench: benchmarks
 	cd $(BUILD) && for b in bench/*_bench; do ./$$b || exit 1; done
 
 # Each fuzz target runs for FUZZ_SECONDS; its corpus and any finding stay in build-fuzz/.
 FUZZ_SECONDS ?= 60
-fuzz: deps
-	@if [ ! -f build-fuzz/CMakeCache.txt ]; then \
-	  CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCARVETRA_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo; fi
-	cmake --build build-fuzz -j $(JOBS)
-	@set -e; for t in build-fuzz/fuzz/*_fuzz; do \
-	  name=$$(basename $$t); mkdir -p build-fuzz/corpus/$$name; \
+fuzz:
+	@bash scripts/install-deps fuzz
+	@# clang is chosen when the folder is first configured.
+	@[ -f $(FUZZ_BUILD)/CMakeCache.txt ] || CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCARVETRA_FUZZ=ON > /dev/null
+	$(call configure,$(FUZZ_BUILD),-DCARVETRA_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCARVETRA_WERROR=$(WERROR))
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	@set -e; for t in $(FUZZ_BUILD)/fuzz/*_fuzz; do \
+	  name=$$(basename $$t); mkdir -p $(FUZZ_BUILD)/corpus/$$name; \
 	  seeds=""; [ -d fuzz/regressions/$$name ] && seeds=fuzz/regressions/$$name; \
 	  echo "== $$name ($(FUZZ_SECONDS) s)"; \
-	  $$t -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=build-fuzz/ build-fuzz/corpus/$$name $$seeds > build-fuzz/$$name.log 2>&1 || { tail -n 30 build-fuzz/$$name.log; exit 1; }; tail -n 1 build-fuzz/$$name.log; \
+	  $$t -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus/$$name $$seeds > $(FUZZ_BUILD)/$$name.log 2>&1 || { tail -n 30 $(FUZZ_BUILD)/$$name.log; exit 1; }; tail -n 1 $(FUZZ_BUILD)/$$name.log; \
 	done
 
+# The core and window test programs once each, under the sanitizers: any memory fault or
+# undefined behaviour stops the run with its report.
+sanitize:
+	@bash scripts/install-deps test
+	$(call configure,$(SANITIZE_BUILD),-DCMAKE_BUILD_TYPE=Debug -DCARVETRA_SANITIZE=ON -DCARVETRA_WERROR=$(WERROR))
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target core_tests gui_tests
+	cd $(SANITIZE_BUILD)/tests && ./core_tests --gtest_brief=1 && QT_QPA_PLATFORM=offscreen ./gui_tests --gtest_brief=1
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD)

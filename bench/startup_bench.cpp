@@ -1,6 +1,7 @@
 // The program's start-up as the user meets it, timed from process start to the login
-// window on screen: Italian translations, every window created (the pending lists open
-// their archives now), the login window shown. The data folder is the first argument.
+// window on screen: Italian translations, the login window made, the delegation and
+// vehicle archives created when missing, the login window shown. The data folder is the
+// first argument.
 // The process ends as soon as the window is shown: taking the windows down again is no
 // part of starting, and bench/compare times the whole process.
 #include <QApplication>
@@ -18,8 +19,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   if (argc > 1) carvetra::setDataFolder(QString::fromLocal8Bit(argv[1]));
   carvetra::installItalian(app);
-  auto windows = carvetra::createWindows();
-  windows.front()->show();
+  carvetra::ProgramWindows windows;
+  windows.login()->show();
   QTimer::singleShot(0, &app, [&] {
     const auto shown = std::chrono::steady_clock::now();
     std::printf("login window shown after %.1f ms\n",

@@ -82,12 +82,14 @@ class GuiFixture : public RecordingHooks {
     setDataFolder(QString::fromStdString(dir.path()));
   }
   void TearDown() override {
-    windows.clear();
+    program.reset();
     setDataFolder(QString());
     RecordingHooks::TearDown();
   }
 
-  void startProgram() { windows = createWindows(); }
+  // Starts the program as main does, without the message loop: the login window and the
+  // archives now, every other long-lived window when something first asks for it.
+  void startProgram() { program = std::make_unique<ProgramWindows>(); }
 
   // Types text as key presses; letters outside ASCII arrive as the key events a
   // keyboard layout would send for them.
@@ -112,7 +114,7 @@ class GuiFixture : public RecordingHooks {
   }
 
   TempDir dir;
-  std::vector<std::unique_ptr<QWidget>> windows;
+  std::unique_ptr<ProgramWindows> program;
 };
 
 }  // namespace carvetra::test

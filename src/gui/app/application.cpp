@@ -29,8 +29,8 @@ int runApplication(int argc, char** argv) {
   app.setQuitOnLastWindowClosed(false);
   installItalian(app);
   setLogFolder(dataFolder().toStdString());
-  auto windows = createWindows();
-  windows.front()->show();
+  ProgramWindows windows;
+  windows.login()->show();
   return app.exec();
 }
 

@@ -4,8 +4,8 @@ class QApplication;
 
 namespace carvetra {
 
-// Starts the program: Italian locale and translations, every window created in its
-// order, the login window shown, the message loop run.
+// Starts the program: Italian locale and translations, the login window made and shown
+// (the other windows are made when first needed), the message loop run.
 int runApplication(int argc, char** argv);
 
 // Italian locale and Qt's own Italian translations.

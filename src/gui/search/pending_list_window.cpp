@@ -18,11 +18,7 @@ PendingListWindow::PendingListWindow(const PendingKind& kind, QWidget* parent)
   connect(panContainer_, &ResultPanel::closeRequested, this, &QDialog::reject);
   connect(panContainer_, &ResultPanel::printRequested, this,
           [this] { printList(this, qstr(kind_.listTitle), panContainer_->lines()); });
-  // The copy made at start-up has no owner and is never shown: reading the whole archive
-  // for it would only slow the start. It still opens the archive, which creates it when
-  // missing, as building the list would.
-  if (parent) build();
-  else if (const std::string path = archivePathOf(kind_.archive); !path.empty()) countCards(path, layoutOf(kind_.archive).size());
+  build();
   panContainer_->focusTrova();
 }
 

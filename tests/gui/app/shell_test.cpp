@@ -12,11 +12,35 @@
 #include "gui/app/application.h"
 #include "gui/app/frmavvio.h"
 #include "gui/app/frmcambiapassword.h"
+#include "gui/app/frminfo.h"
 #include "gui/app/frmmenucertificati.h"
 #include "gui/app/frmpassword.h"
+#include "gui/app/frmsplash.h"
+#include "gui/checkers/frmcarta.h"
+#include "gui/checkers/frmcodfisc.h"
+#include "gui/checkers/frmiban.h"
+#include "gui/checkers/frmpartitaiva.h"
+#include "gui/documents/frmanteprimacertificato.h"
+#include "gui/documents/frmanteprimadelega.h"
+#include "gui/documents/frmstampacertificato.h"
+#include "gui/documents/frmstampadelega.h"
+#include "gui/documents/frmstampaveicolo.h"
+#include "gui/editors/frmallegacartella.h"
+#include "gui/editors/frmcalendario.h"
 #include "gui/editors/frmcertificati.h"
 #include "gui/editors/frmdeleghe.h"
+#include "gui/editors/frmnumerazione.h"
 #include "gui/editors/frmveicoli.h"
+#include "gui/help/frmguida.h"
+#include "gui/search/frmdaricontattare.h"
+#include "gui/search/frmexpcertificati.h"
+#include "gui/search/frmexpdeleghe.h"
+#include "gui/search/frmexpveicoli.h"
+#include "gui/search/frmnonconsegnati.h"
+#include "gui/search/frmnonfirmate.h"
+#include "gui/search/frmtrovacertificati.h"
+#include "gui/search/frmtrovadeleghe.h"
+#include "gui/search/frmtrovaveicoli.h"
 #include "gui/ui/windows.h"
 #include "support/gui_fixture.h"
 
@@ -25,54 +49,106 @@ namespace {
 
 using test::GuiFixture;
 
-TEST_F(GuiFixture, StartUpCreatesEveryWindowInItsOrder) {
+// The class and title each window carries, or nullptr where the title names the product.
+void expectWindow(const QWidget* w, const char* name, const char* title) {
+  ASSERT_NE(w, nullptr) << name;
+  EXPECT_EQ(w->objectName(), QString::fromLatin1(name));
+  EXPECT_EQ(QString::fromLatin1(w->metaObject()->className()), QStringLiteral("carvetra::T") + name);
+  if (title)
+    EXPECT_EQ(w->windowTitle(), QString::fromUtf8(title)) << name;
+  else
+    EXPECT_TRUE(w->windowTitle().startsWith(" Carvetra")) << name;
+}
+
+TEST_F(GuiFixture, StartUpMakesOnlyTheLoginWindowAndCreatesTheArchives) {
   startProgram();
-  // The pending lists open their archives while the windows are created.
+  // As when the pending lists were made at start: both archives exist, empty.
   for (const char* archive : {"Veicoli.pro", "Deleghe.pro"}) {
     EXPECT_TRUE(std::filesystem::exists(dir.file(archive))) << archive;
     EXPECT_EQ(test::readBytes(dir.file(archive)).size(), 0u) << archive;
   }
+  ASSERT_EQ(program->made().size(), 1u);
+  expectWindow(program->login(), "frmPassword", nullptr);
+  QStringList windows;
+  for (const QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName().startsWith("frm")) windows << w->objectName();
+  EXPECT_EQ(windows, QStringList{"frmPassword"});
+}
+
+TEST_F(GuiFixture, EachLongLivedWindowIsMadeOnceWhenFirstAskedFor) {
+  startProgram();
   const char* expected[][2] = {
-      {"frmPassword", nullptr},
+      {"frmCertificati", " Carvetra - Certificati di Rottamazione"},
       {"frmAvvio", nullptr},
       {"frmCambiaPassword", " Cambia password"},
-      {"frmGuida", " Guida all'utilizzo del software"},
-      {"frmInfo", " Informazioni su Carvetra"},
-      {"frmSplash", nullptr},
       {"frmMenuCertificati", " Carvetra - Certificati di Rottamazione"},
-      {"frmCertificati", " Carvetra - Certificati di Rottamazione"},
-      {"frmAllegaCartella", " Allega file"},
-      {"frmCalendario", " Importazione data"},
-      {"frmCodFisc", " Controllo codice fiscale"},
-      {"frmPartitaIva", " Controllo partita IVA"},
-      {"frmNumerazione", " Impostazione inizio numerazione"},
-      {"frmExpCertificati", " Esporta archivio Certificati di Rottamazione in Microsoft Excel"},
-      {"frmNonConsegnati", " Riepilogo veicoli non cancellati dal PRA"},
-      {"frmTrovaCertificati", " Trova Certificati di Rottamazione in archivio"},
-      {"frmAnteprimaCertificato", " Anteprima di stampa"},
-      {"frmStampaCertificato", " Stampa scheda"},
       {"frmDeleghe", " Carvetra - Deleghe per Demolizioni"},
-      {"frmNonFirmate", " Riepilogo deleghe da stampare e firmare"},
-      {"frmTrovaDeleghe", " Trova deleghe in archivio"},
-      {"frmExpDeleghe", " Esporta archivio deleghe per demolizioni in Microsoft Excel"},
-      {"frmAnteprimaDelega", " Anteprima di stampa"},
-      {"frmStampaDelega", " Stampa scheda"},
       {"frmVeicoli", " Carvetra - Veicoli e Proprietari"},
-      {"frmCarta", " Controllo carta di credito"},
-      {"frmIban", " Controllo IBAN"},
-      {"frmDaRicontattare", " Riepilogo proprietari da ricontattare"},
-      {"frmTrovaVeicoli", " Trova veicoli e proprietari in archivio"},
-      {"frmExpVeicoli", " Esporta archivio veicoli e proprietari in Microsoft Excel"},
-      {"frmStampaVeicolo", " Stampa scheda"},
   };
-  ASSERT_EQ(windows.size(), std::size(expected));
-  for (std::size_t i = 0; i < windows.size(); ++i) {
-    const QString name = QString::fromLatin1(expected[i][0]);
-    EXPECT_EQ(windows[i]->objectName(), name);
-    EXPECT_EQ(QString::fromLatin1(windows[i]->metaObject()->className()), "carvetra::T" + name);
-    if (expected[i][1]) EXPECT_EQ(windows[i]->windowTitle(), QString::fromUtf8(expected[i][1])) << expected[i][0];
-    else EXPECT_TRUE(windows[i]->windowTitle().startsWith(" Carvetra")) << expected[i][0];
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    QWidget* w = sharedWindow(expected[i][0]);
+    expectWindow(w, expected[i][0], expected[i][1]);
+    EXPECT_EQ(w->parentWidget(), nullptr) << expected[i][0];
+    EXPECT_EQ(sharedWindow(expected[i][0]), w) << expected[i][0];
+    ASSERT_EQ(program->made().size(), i + 2);
+    EXPECT_EQ(program->made().back().get(), w);
   }
+  EXPECT_EQ(sharedWindow("frmGuida"), nullptr);
+}
+
+template <class T>
+QWidget* made(QWidget* owner) {
+  return new T(owner);
+}
+
+// Each window for one use is made by the window that opens it, owned by it.
+TEST_F(GuiFixture, EachWindowForOneUseCarriesItsNameAndTitle) {
+  startProgram();
+  using Make = QWidget* (*)(QWidget*);
+  struct Case {
+    const char* name;
+    const char* title;
+    const char* owner;
+    Make make;
+  };
+  const Case cases[] = {
+      {"frmGuida", " Guida all'utilizzo del software", "frmAvvio", made<TfrmGuida>},
+      {"frmInfo", " Informazioni su Carvetra", "frmAvvio", made<TfrmInfo>},
+      {"frmSplash", nullptr, "frmAvvio", made<TfrmSplash>},
+      {"frmAllegaCartella", " Allega file", "frmCertificati", made<TfrmAllegaCartella>},
+      {"frmCalendario", " Importazione data", "frmCertificati", made<TfrmCalendario>},
+      {"frmCodFisc", " Controllo codice fiscale", "frmCertificati", made<TfrmCodFisc>},
+      {"frmPartitaIva", " Controllo partita IVA", "frmCertificati", made<TfrmPartitaIva>},
+      {"frmNumerazione", " Impostazione inizio numerazione", "frmCertificati", made<TfrmNumerazione>},
+      {"frmExpCertificati", " Esporta archivio Certificati di Rottamazione in Microsoft Excel", "frmCertificati",
+       made<TfrmExpCertificati>},
+      {"frmNonConsegnati", " Riepilogo veicoli non cancellati dal PRA", "frmCertificati", made<TfrmNonConsegnati>},
+      {"frmTrovaCertificati", " Trova Certificati di Rottamazione in archivio", "frmCertificati",
+       made<TfrmTrovaCertificati>},
+      {"frmAnteprimaCertificato", " Anteprima di stampa", "frmCertificati", made<TfrmAnteprimaCertificato>},
+      {"frmStampaCertificato", " Stampa scheda", "frmCertificati", made<TfrmStampaCertificato>},
+      {"frmNonFirmate", " Riepilogo deleghe da stampare e firmare", "frmDeleghe", made<TfrmNonFirmate>},
+      {"frmTrovaDeleghe", " Trova deleghe in archivio", "frmDeleghe", made<TfrmTrovaDeleghe>},
+      {"frmExpDeleghe", " Esporta archivio deleghe per demolizioni in Microsoft Excel", "frmDeleghe",
+       made<TfrmExpDeleghe>},
+      {"frmAnteprimaDelega", " Anteprima di stampa", "frmDeleghe", made<TfrmAnteprimaDelega>},
+      {"frmStampaDelega", " Stampa scheda", "frmDeleghe", made<TfrmStampaDelega>},
+      {"frmCarta", " Controllo carta di credito", "frmVeicoli", made<TfrmCarta>},
+      {"frmIban", " Controllo IBAN", "frmVeicoli", made<TfrmIban>},
+      {"frmDaRicontattare", " Riepilogo proprietari da ricontattare", "frmVeicoli", made<TfrmDaRicontattare>},
+      {"frmTrovaVeicoli", " Trova veicoli e proprietari in archivio", "frmVeicoli", made<TfrmTrovaVeicoli>},
+      {"frmExpVeicoli", " Esporta archivio veicoli e proprietari in Microsoft Excel", "frmVeicoli",
+       made<TfrmExpVeicoli>},
+      {"frmStampaVeicolo", " Stampa scheda", "frmVeicoli", made<TfrmStampaVeicolo>},
+  };
+  for (const Case& c : cases) {
+    QWidget* owner = sharedWindow(c.owner);
+    std::unique_ptr<QWidget> w(c.make(owner));
+    expectWindow(w.get(), c.name, c.title);
+    EXPECT_EQ(w->parentWidget(), owner) << c.name;
+    EXPECT_FALSE(w->isVisible()) << c.name;
+  }
+  EXPECT_TRUE(messages.empty());
 }
 
 TEST(Italian, QtsOwnButtonsAndCalendarSpeakItalian) {

@@ -160,13 +160,13 @@ TEST_F(PendingListTest, TrovaFindsTheNextLineHoldingTheKey) {
 
 class StartUpTest : public test::GuiTest {};
 
-TEST_F(StartUpTest, CreatingTheWindowsCreatesTheDelegationAndVehicleArchives) {
-  auto windows = createWindows();
+TEST_F(StartUpTest, StartingCreatesTheDelegationAndVehicleArchives) {
+  ProgramWindows windows;
   EXPECT_EQ(test::readBytes(dir.file("Deleghe.pro")), "");
   EXPECT_EQ(test::readBytes(dir.file("Veicoli.pro")), "");
   EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(dir.file("Deleghe.pro"))));
   EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(dir.file("Veicoli.pro"))));
-  // No year is chosen yet: the not-cancelled list names no archive and creates none.
+  // No year is chosen yet: no yearly archive is created.
   EXPECT_TRUE(QDir(QString::fromStdString(dir.path())).entryList({"*.pra"}).isEmpty());
   EXPECT_TRUE(messages.empty());
 }
