@@ -55,7 +55,7 @@ class Dice {
     return s;
   }
   std::string date(int fromYear, int toYear) {
-    char buf[16];
+    char buf[40];  // room for any int the compiler can imagine in each field
     std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", 1 + below(28), 1 + below(12),
                   fromYear + below(toYear - fromYear + 1));
     return buf;
@@ -70,9 +70,8 @@ class Dice {
   std::mt19937_64 rng_;
 };
 
-void setIf(Record& r, const char* field, std::string_view value) {
-  const int i = r.layout().indexOf(field);
-  if (i >= 0) r.setText(i, value);
+void setIf(Record& r, const std::string& field, std::string_view value) {
+  if (const auto i = r.layout().find(field)) r.setText(*i, value);
 }
 
 void person(Record& r, Dice& d, const char* suffix, const char* nameField) {

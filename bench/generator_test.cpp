@@ -56,7 +56,7 @@ TEST_F(GeneratedFile, ADataFolderHoldsTheThreeArchivesWithRealisticShares) {
   ASSERT_TRUE(writeDataFolder(file("dati"), cards));
   struct Share {
     Archive archive;
-    const char* flag;
+    FieldName flag;
     int lowest, highest;  // percent of cards ticked
   };
   for (const Share& s : {Share{Archive::Veicoli, "Ricontatta", 10, 20}, Share{Archive::Deleghe, "Firmata", 65, 75},

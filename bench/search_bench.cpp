@@ -16,7 +16,11 @@
 namespace carvetra::bench {
 namespace {
 
-using Filters = std::vector<std::pair<std::string_view, std::string>>;  // field, typed text (UTF-8)
+struct Typed {
+  FieldName field;
+  std::string text;  // UTF-8
+};
+using Filters = std::vector<Typed>;
 
 const SearchKind& searchKindOf(Archive archive) {
   switch (archive) {
@@ -34,7 +38,7 @@ Filters everyFilterOfOneCard(const SearchKind& kind, std::int64_t cards) {
     const Record card = generateCard(kind.archive, 1, i);
     Filters filters;
     for (const FilterDef& f : kind.filters)
-      if (const std::string value = card.text(f.field); !value.empty()) filters.emplace_back(f.field, value);
+      if (const std::string value = card.text(f.field); !value.empty()) filters.push_back({f.field, value});
     if (filters.size() == kind.filters.size()) return filters;
   }
 }
@@ -54,7 +58,7 @@ void BM_Search(benchmark::State& state, Archive archive) {
   std::size_t listed = 0;
   for (auto _ : state) {
     CardFilter filter(layoutOf(archive));
-    for (const auto& [field, text] : typed) filter.add(field, toCp1252(text));
+    for (const auto& [field, text] : typed) filter.add(field, text);
     ResultList list;
     collectLines(path, kind.line, [&filter](const std::uint8_t* record) { return filter.accepts(record); }, list);
     listed = list.size();

@@ -26,10 +26,11 @@ const SearchKind& searchKindOf(Archive archive) {
   return trovaCertificati();
 }
 
-bool isFilterField(const SearchKind& kind, std::string_view field) {
+// The filter of the window on the field of that name.
+const FilterDef* filterNamed(const SearchKind& kind, std::string_view field) {
   for (const FilterDef& f : kind.filters)
-    if (f.field == field) return true;
-  return false;
+    if (f.field.view() == field) return &f;
+  return nullptr;
 }
 
 }  // namespace
@@ -45,11 +46,12 @@ int main(int argc, char** argv) {
   for (int i = 3; i < argc; ++i) {
     const std::string_view arg = argv[i];
     const auto eq = arg.find('=');
-    if (eq == std::string_view::npos || !isFilterField(kind, arg.substr(0, eq))) {
+    const FilterDef* named = eq == std::string_view::npos ? nullptr : filterNamed(kind, arg.substr(0, eq));
+    if (!named) {
       std::fprintf(stderr, "filtro non valido: %s\n", argv[i]);
       return 2;
     }
-    filter.add(arg.substr(0, eq), toCp1252(arg.substr(eq + 1)));
+    filter.add(named->field, arg.substr(eq + 1));
   }
   const auto accept = [&filter](const std::uint8_t* record) { return filter.accepts(record); };
   ResultList results;

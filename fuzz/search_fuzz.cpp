@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view stored = slotBytes(layout, record.data(), field);
     const std::string_view piece = stored.substr(0, data[1] % 3);
     CardFilter filter(layout);
-    filter.add(layout.field(field).name, piece);
+    filter.add(field, fromCp1252(piece));
     if (filter.required() > 0 && !filter.accepts(record.data())) __builtin_trap();
   }
   return 0;

@@ -5,7 +5,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "core/archive/record.h"
@@ -13,7 +12,12 @@
 
 namespace carvetra::test {
 
-using Values = std::initializer_list<std::pair<std::string_view, std::string_view>>;
+// A field and the text it is given.
+struct Value {
+  FieldName field;
+  std::string_view text;
+};
+using Values = std::initializer_list<Value>;
 
 // A card with the given fields (UTF-8), stored as the editors store them.
 inline Record card(const RecordLayout& layout, Values values) {
@@ -23,7 +27,7 @@ inline Record card(const RecordLayout& layout, Values values) {
 }
 
 // Puts bytes into a slot exactly as given, untrimmed, as another program might have.
-inline void setRawSlot(Record& r, std::string_view field, std::string_view bytes) {
+inline void setRawSlot(Record& r, FieldName field, std::string_view bytes) {
   const int i = r.layout().indexOf(field);
   if (bytes.size() > static_cast<std::size_t>(r.layout().field(i).capacity))
     throw std::invalid_argument("longer than the slot");

@@ -1,14 +1,16 @@
 #pragma once
 // Windows under test: message boxes recorded and answered instead of shown, the shell
 // and the end of the program observed; GuiFixture adds a temporary program folder.
+#include <gtest/gtest.h>
+
 #include <QApplication>
+#include <QClipboard>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 #include <deque>
-#include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 
@@ -102,6 +104,13 @@ class GuiFixture : public RecordingHooks {
       QApplication::sendEvent(widget, &press);
       QApplication::sendEvent(widget, &release);
     }
+  }
+
+  // Pastes text into the field with the keyboard, as Ctrl+V does.
+  static void paste(QWidget* field, const QString& text) {
+    QApplication::clipboard()->setText(text);
+    field->setFocus();
+    QTest::keySequence(field, QKeySequence::Paste);
   }
 
   TempDir dir;

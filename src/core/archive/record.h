@@ -1,10 +1,14 @@
 #pragma once
 // The three card layouts. Each record is described once, as a table of fields; the
 // codec here, and the editors, searches, exports and documents built on it, all take
-// what they need from these tables.
+// what they need from these tables. The tables are constants the compiler reads, so
+// that a field name written anywhere in the program is checked against them when the
+// program is built (FieldName below).
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +23,11 @@ enum class FieldKind { Text, Flag, Attachment };
 // are trimmed and turned to capitals as they are typed; the e-mail address is trimmed.
 enum class Transform { None, Trim, TrimUpper };
 
+// The text a field takes after the user typed text (UTF-8): blanks and control
+// characters cut at both ends, and for TrimUpper "a"-"z" turned to capitals (accented
+// letters keep their case). None leaves the text as typed.
+std::string typedText(std::string_view text, Transform transform);
+
 struct FieldDef {
   std::string_view name;     // "Targa": the control is "txt" + name
   int capacity;              // characters; the slot takes capacity + 1 bytes
@@ -27,30 +36,217 @@ struct FieldDef {
   Transform transform = Transform::None;
 };
 
+// A table of fields with the byte offset of each slot, worked out by the compiler.
+template <std::size_t N>
+struct RecordTable {
+  std::array<FieldDef, N> fields;
+  std::array<int, N> offsets;
+  int size;
+};
+
+template <std::size_t N>
+consteval RecordTable<N> tableOf(const std::array<FieldDef, N>& fields) {
+  RecordTable<N> table{fields, {}, 0};
+  for (std::size_t i = 0; i < N; ++i) {
+    table.offsets[i] = table.size;
+    table.size += fields[i].capacity + 1;
+  }
+  return table;
+}
+
+class FieldName;
+
 class RecordLayout {
  public:
-  RecordLayout(std::string_view typeName, std::span<const FieldDef> fields);
+  template <std::size_t N>
+  constexpr RecordLayout(std::string_view typeName, const RecordTable<N>& table)
+      : typeName_(typeName), fields_(table.fields), offsets_(table.offsets), size_(table.size) {}
 
-  std::string_view typeName() const { return typeName_; }
-  int size() const { return size_; }
-  int fieldCount() const { return static_cast<int>(fields_.size()); }
-  const FieldDef& field(int i) const { return fields_[i]; }
-  int offset(int i) const { return offsets_[i]; }
-  std::span<const FieldDef> fields() const { return fields_; }
+  constexpr std::string_view typeName() const { return typeName_; }
+  constexpr int size() const { return size_; }
+  constexpr int fieldCount() const { return static_cast<int>(fields_.size()); }
+  constexpr const FieldDef& field(int i) const { return fields_[static_cast<std::size_t>(i)]; }
+  constexpr int offset(int i) const { return offsets_[static_cast<std::size_t>(i)]; }
+  constexpr std::span<const FieldDef> fields() const { return fields_; }
 
-  // Index of the field with this name, or -1.
-  int indexOf(std::string_view name) const;
+  // Index of the field with this name, or nothing: there is no "not found" index that
+  // could end up as an offset.
+  constexpr std::optional<int> find(std::string_view name) const {
+    for (int i = 0; i < fieldCount(); ++i)
+      if (fields_[static_cast<std::size_t>(i)].name == name) return i;
+    return std::nullopt;
+  }
+  constexpr bool has(std::string_view name) const { return find(name).has_value(); }
+  constexpr bool hasText(std::string_view name) const {
+    const auto i = find(name);
+    return i && field(*i).kind == FieldKind::Text;
+  }
+  constexpr bool hasFlag(std::string_view name) const {
+    const auto i = find(name);
+    return i && field(*i).kind == FieldKind::Flag;
+  }
+
+  // Index of a field this record has. A name of another record throws (and in a check
+  // the compiler runs, stops the build): it never becomes an offset.
+  constexpr int indexOf(FieldName name) const;
 
  private:
   std::string_view typeName_;
   std::span<const FieldDef> fields_;
-  std::vector<int> offsets_;
-  int size_ = 0;
+  std::span<const int> offsets_;
+  int size_;
 };
 
-const RecordLayout& veicoloLayout();      // TVeicolo, 3378 bytes, "Veicoli.pro"
-const RecordLayout& delegaLayout();       // TDelega, 3733 bytes, "Deleghe.pro"
-const RecordLayout& certificatoLayout();  // TCertificato, 3736 bytes, "yyyy.pra"
+namespace records {
+
+constexpr auto T = FieldKind::Text;
+constexpr auto F = FieldKind::Flag;
+constexpr auto A = FieldKind::Attachment;
+constexpr auto N = Transform::None;
+constexpr auto U = Transform::TrimUpper;
+constexpr auto M = Transform::Trim;
+
+// The vehicle, the person blocks (owner "Pro", delegate or consignee "Con") and the
+// attachments are laid out alike in every record that has them.
+#define CARVETRA_VEHICLE_FIELDS                                  \
+  FieldDef{"Classe", 30, "Classe veicolo:", T, N},               \
+      FieldDef{"Marca", 50, "Marca:", T, N},                     \
+      FieldDef{"Modello", 50, "Modello:", T, N},                 \
+      FieldDef{"Targa", 20, "Targa:", T, U},                     \
+      FieldDef{"Telaio", 50, "Numero di telaio:", T, N},         \
+      FieldDef{"Imm", 4, "Anno imm.", T, N},                     \
+      FieldDef{"Parti", 250, "Parti mancanti:", T, N}
+
+#define CARVETRA_PERSON_FIELDS(S)                                \
+  FieldDef{"DataNasc" S, 10, "Data nascita:", T, N},             \
+      FieldDef{"LuogoNasc" S, 50, "Luogo nascita:", T, N},       \
+      FieldDef{"ProvNasc" S, 2, "Prov.", T, U},                  \
+      FieldDef{"CodFisc" S, 16, "Codice fiscale:", T, U},        \
+      FieldDef{"ComuneRes" S, 50, "Comune di residenza:", T, N}, \
+      FieldDef{"ProvRes" S, 2, "Prov.", T, U},                   \
+      FieldDef{"CapRes" S, 5, "CAP:", T, N},                     \
+      FieldDef{"Via" S, 120, "Via e numero civico:", T, N},      \
+      FieldDef{"TipoDoc" S, 50, "Tipo documento:", T, N},        \
+      FieldDef{"NumDoc" S, 30, "Numero:", T, N},                 \
+      FieldDef{"EnteRil" S, 50, "Ente rilascio:", T, N},         \
+      FieldDef{"DataRil" S, 10, "Data rilascio:", T, N},         \
+      FieldDef{"DataSca" S, 10, "Data scadenza:", T, N}
+
+#define CARVETRA_ATTACHMENT_FIELDS                                                     \
+  FieldDef{"File01", 250, "", A, N}, FieldDef{"File02", 250, "", A, N},                \
+      FieldDef{"File03", 250, "", A, N}, FieldDef{"Desc01", 250, "", A, N},            \
+      FieldDef{"Desc02", 250, "", A, N}, FieldDef{"Desc03", 250, "", A, N}
+
+inline constexpr auto kVeicolo = tableOf(std::array{
+    CARVETRA_VEHICLE_FIELDS,
+    FieldDef{"Proprietario", 120, "Cognome e nome:", T, N},
+    CARVETRA_PERSON_FIELDS("Pro"),
+    FieldDef{"TelCasa", 30, "Tel. casa:", T, N},
+    FieldDef{"TelUff", 30, "Tel. ufficio:", T, N},
+    FieldDef{"TelCel", 30, "Tel. cellulare:", T, N},
+    FieldDef{"Preferenziale", 30, "Tel. preferenziale:", T, N},
+    FieldDef{"Email", 50, "E-mail:", T, M},
+    FieldDef{"Iban", 27, "IBAN:", T, U},
+    FieldDef{"Intestatario", 50, "Intestatario C/C:", T, N},
+    FieldDef{"Banca", 50, "Banca:", T, N},
+    FieldDef{"Carta", 30, "Carta di credito n.", T, U},
+    FieldDef{"ScadeCarta", 30, "Scadenza:", T, N},
+    FieldDef{"Note", 250, "Note:", T, N},
+    FieldDef{"Questioni", 250, "Questioni in sospeso:", T, N},
+    FieldDef{"Ricontatta", 2, "Da ricontattare", F, N},
+    CARVETRA_ATTACHMENT_FIELDS,
+});
+
+inline constexpr auto kDelega = tableOf(std::array{
+    FieldDef{"Luogo", 50, "Luogo firma delega:", T, N},
+    FieldDef{"Data", 10, "Data firma delega:", T, N},
+    CARVETRA_VEHICLE_FIELDS,
+    FieldDef{"Consegnatario", 120, "Soggetto delegato alla demolizione:", T, N},
+    CARVETRA_PERSON_FIELDS("Con"),
+    FieldDef{"Proprietario", 120, "Proprietario del mezzo:", T, N},
+    CARVETRA_PERSON_FIELDS("Pro"),
+    FieldDef{"Impresa", 250, "Centro di Raccolta:", T, N},
+    FieldDef{"Autorizzazione", 120, "Estremi autorizzazione ed Ente rilascio:", T, N},
+    FieldDef{"Note", 250, "Note:", T, N},
+    FieldDef{"Firmata", 2, "Stampata e firmata", F, N},
+    CARVETRA_ATTACHMENT_FIELDS,
+});
+
+inline constexpr auto kCertificato = tableOf(std::array{
+    FieldDef{"NumCert", 30, "CERTIFICATO DI ROTTAMAZIONE N.", T, N},
+    FieldDef{"Data", 10, "Data rilascio:", T, N},
+    FieldDef{"Ora", 5, "Ora rilascio:", T, N},
+    CARVETRA_VEHICLE_FIELDS,
+    FieldDef{"Consegnatario", 120, "Soggetto consegnatario del mezzo:", T, N},
+    CARVETRA_PERSON_FIELDS("Con"),
+    FieldDef{"Proprietario", 120, "Proprietario del mezzo:", T, N},
+    CARVETRA_PERSON_FIELDS("Pro"),
+    FieldDef{"Impresa", 250, "Impresa che emette il Certificato:", T, N},
+    FieldDef{"Autorizzazione", 120, "Estremi autorizzazione ed Ente rilascio:", T, N},
+    FieldDef{"DataPresa", 10, "Data presa in carico:", T, N},
+    FieldDef{"OraPresa", 5, "Ora presa in carico:", T, N},
+    FieldDef{"Note", 250, "Note:", T, N},
+    FieldDef{"Cancellato", 2, "Cancellato dal PRA", F, N},
+    CARVETRA_ATTACHMENT_FIELDS,
+});
+
+#undef CARVETRA_VEHICLE_FIELDS
+#undef CARVETRA_PERSON_FIELDS
+#undef CARVETRA_ATTACHMENT_FIELDS
+
+inline constexpr RecordLayout kVeicoloLayout("TVeicolo", kVeicolo);
+inline constexpr RecordLayout kDelegaLayout("TDelega", kDelega);
+inline constexpr RecordLayout kCertificatoLayout("TCertificato", kCertificato);
+
+// The sizes the archive files are made of: another program reads the same files.
+static_assert(kVeicoloLayout.size() == 3378);
+static_assert(kDelegaLayout.size() == 3733);
+static_assert(kCertificatoLayout.size() == 3736);
+
+}  // namespace records
+
+constexpr const RecordLayout& veicoloLayout() { return records::kVeicoloLayout; }          // "Veicoli.pro"
+constexpr const RecordLayout& delegaLayout() { return records::kDelegaLayout; }            // "Deleghe.pro"
+constexpr const RecordLayout& certificatoLayout() { return records::kCertificatoLayout; }  // "yyyy.pra"
+
+constexpr bool isFieldOfAnyRecord(std::string_view name) {
+  return veicoloLayout().has(name) || delegaLayout().has(name) || certificatoLayout().has(name);
+}
+
+// Called only for a name that no record table holds: it is not constexpr, so reaching
+// it while the compiler checks a FieldName stops the build at the misspelt name.
+void fieldNameThatNoRecordHas();
+
+// A field name written in the program: a literal that is the name of no field of any
+// record does not compile. Descriptions (searches, lists, exports, documents, editors)
+// hold their field names in this form; each description is then checked against its
+// own record's table as well (see the static_asserts beside them).
+class FieldName {
+ public:
+  constexpr FieldName() = default;  // no field at all
+
+  template <std::size_t Size>
+  consteval FieldName(const char (&name)[Size]) : name_(name, Size - 1) {
+    if (!isFieldOfAnyRecord(name_)) fieldNameThatNoRecordHas();
+  }
+
+  // The name of a field read from a record table, which is a field by construction.
+  static constexpr FieldName of(const FieldDef& def) { return FieldName(def.name); }
+
+  constexpr std::string_view view() const { return name_; }
+  constexpr bool empty() const { return name_.empty(); }
+  constexpr bool operator==(const FieldName& other) const = default;
+
+ private:
+  explicit constexpr FieldName(std::string_view name) : name_(name) {}
+
+  std::string_view name_;
+};
+
+constexpr int RecordLayout::indexOf(FieldName name) const {
+  if (const auto i = find(name.view())) return *i;
+  throw std::out_of_range("no such field in this record");
+}
 
 inline constexpr std::string_view kVeicoliFile = "Veicoli.pro";
 inline constexpr std::string_view kDelegheFile = "Deleghe.pro";
@@ -77,11 +273,11 @@ class Record {
   std::string_view raw(int field) const;
   // The slot as UTF-8 text, trimmed.
   std::string text(int field) const;
-  std::string text(std::string_view name) const { return text(layout_->indexOf(name)); }
+  std::string text(FieldName name) const { return text(layout_->indexOf(name)); }
 
   // Stores a UTF-8 text: trimmed, converted to Windows-1252, cut to the capacity.
   void setText(int field, std::string_view utf8);
-  void setText(std::string_view name, std::string_view utf8) { setText(layout_->indexOf(name), utf8); }
+  void setText(FieldName name, std::string_view utf8) { setText(layout_->indexOf(name), utf8); }
 
   void clear();
 

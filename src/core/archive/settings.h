@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "core/archive/record.h"
+
 namespace carvetra {
 
 inline constexpr std::string_view kSettingsFile = "Carvetra.ini";
@@ -17,7 +19,7 @@ inline constexpr std::string_view kPasswordKey = "Valore";
 inline constexpr std::string_view kDefaultsSection = "Certificati";
 struct DefaultKey {
   std::string_view key;    // key in the settings file
-  std::string_view field;  // record field (and so the editor's control "txt" + field)
+  FieldName field;         // record field (and so the editor's control "txt" + field)
 };
 inline constexpr std::array<DefaultKey, 17> kDefaultKeys = {{
     {"Impresa", "Impresa"},

@@ -34,6 +34,8 @@ void appendUtf8(std::string& out, char32_t cp) {
 }
 
 // Decodes one UTF-8 character at text[i], advancing i; -1 for a malformed sequence.
+// A character written in more bytes than it needs is malformed too: read as its code,
+// "C0 AF" would be a "/" that no check for "/" had seen.
 long decodeUtf8(std::string_view text, std::size_t& i) {
   const auto b0 = static_cast<unsigned char>(text[i++]);
   if (b0 < 0x80) return b0;
@@ -50,6 +52,8 @@ long decodeUtf8(std::string_view text, std::size_t& i) {
     cp = (cp << 6) | (b & 0x3F);
     ++i;
   }
+  constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+  if (cp < kSmallest[extra]) return -1;
   return static_cast<long>(cp);
 }
 
@@ -60,16 +64,27 @@ char32_t cp1252ToUnicode(unsigned char byte) {
   return byte;
 }
 
-std::string toCp1252(std::string_view utf8) {
+std::string toCp1252(std::string_view utf8, char substitute) {
   std::string out;
   out.reserve(utf8.size());
   std::size_t i = 0;
   while (i < utf8.size()) {
     const long cp = decodeUtf8(utf8, i);
     const int b = cp < 0 ? -1 : unicodeToCp1252(static_cast<char32_t>(cp));
-    out += b < 0 ? '?' : static_cast<char>(b);
+    out += b < 0 ? substitute : static_cast<char>(b);
   }
   return out;
+}
+
+bool holdsInCp1252(char32_t cp) { return unicodeToCp1252(cp) >= 0; }
+
+bool fitsCp1252(std::string_view utf8) {
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    const long cp = decodeUtf8(utf8, i);
+    if (cp < 0 || !holdsInCp1252(static_cast<char32_t>(cp))) return false;
+  }
+  return true;
 }
 
 std::string fromCp1252(std::string_view cp1252) {

@@ -6,9 +6,14 @@
 
 namespace carvetra {
 
-// UTF-8 to Windows-1252. A character that the code page cannot hold becomes "?";
-// so does a malformed UTF-8 sequence.
-std::string toCp1252(std::string_view utf8);
+// UTF-8 to Windows-1252. A character that the code page cannot hold becomes the
+// substitute, "?" unless another is asked for; so does a malformed UTF-8 sequence.
+std::string toCp1252(std::string_view utf8, char substitute = '?');
+
+// Whether Windows-1252 holds the character (a Unicode code point).
+bool holdsInCp1252(char32_t cp);
+// Whether Windows-1252 holds every character of a UTF-8 text, which must be well formed.
+bool fitsCp1252(std::string_view utf8);
 
 // Windows-1252 to UTF-8. Every byte maps to one character; the five bytes the code
 // page leaves undefined (81, 8D, 8F, 90, 9D) become the control characters of the same

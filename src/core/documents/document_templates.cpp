@@ -25,19 +25,21 @@ constexpr Colour kGold{0xFF, 0xD7, 0x00};
 struct FieldPlace {
   std::string_view caption;
   double x, y, width;
-  std::string_view field;  // the record field; the value object is "txt" + field
+  FieldName field;  // the record field; the value object is "txt" + field
   HAlign align = HAlign::Left;
   double points = 9;
 };
 
-// A field of the person blocks, at a row of the block. The stem names the field
-// without its "Con"/"Pro" ending; the first field is the person's name itself.
+// A field of the person blocks, at a row of the block: the same place holds the
+// delegate's or consignee's field ("Con") in one block and the owner's ("Pro") in the
+// other.
 struct PersonFieldPlace {
   std::string_view caption;
   double x;
   int row;
   double width;
-  std::string_view stem;
+  FieldName con;
+  FieldName pro;
   double points = 9;
 };
 
@@ -56,21 +58,113 @@ constexpr std::array<FieldPlace, 7> kVehicleFields = {{
 }};
 
 constexpr std::array<PersonFieldPlace, 14> kPersonFields = {{
-    {"COGNOME E NOME:", 3, 0, 68, ""},
-    {"DATA DI NASCITA:", 74, 0, 33, "DataNasc"},
-    {"LUOGO DI NASCITA:", 110, 0, 57, "LuogoNasc"},
-    {"PROV.", 170, 0, 17, "ProvNasc"},
-    {"CODICE FISCALE:", 3, 1, 45, "CodFisc"},
-    {"COMUNE DI RESIDENZA:", 51, 1, 91, "ComuneRes"},
-    {"PROV.", 145, 1, 17, "ProvRes"},
-    {"CAP:", 165, 1, 22, "CapRes"},
-    {"VIA E NUMERO CIVICO:", 3, 2, 184, "Via"},
-    {"TIPO DOCUMENTO:", 3, 3, 33, "TipoDoc", 8},
-    {"NUMERO:", 39, 3, 36, "NumDoc", 8},
-    {"ENTE RILASCIO:", 78, 3, 45, "EnteRil", 8},
-    {"DATA RILASCIO:", 126, 3, 29, "DataRil", 8},
-    {"DATA SCADENZA:", 158, 3, 29, "DataSca", 8},
+    {"COGNOME E NOME:", 3, 0, 68, "Consegnatario", "Proprietario"},
+    {"DATA DI NASCITA:", 74, 0, 33, "DataNascCon", "DataNascPro"},
+    {"LUOGO DI NASCITA:", 110, 0, 57, "LuogoNascCon", "LuogoNascPro"},
+    {"PROV.", 170, 0, 17, "ProvNascCon", "ProvNascPro"},
+    {"CODICE FISCALE:", 3, 1, 45, "CodFiscCon", "CodFiscPro"},
+    {"COMUNE DI RESIDENZA:", 51, 1, 91, "ComuneResCon", "ComuneResPro"},
+    {"PROV.", 145, 1, 17, "ProvResCon", "ProvResPro"},
+    {"CAP:", 165, 1, 22, "CapResCon", "CapResPro"},
+    {"VIA E NUMERO CIVICO:", 3, 2, 184, "ViaCon", "ViaPro"},
+    {"TIPO DOCUMENTO:", 3, 3, 33, "TipoDocCon", "TipoDocPro", 8},
+    {"NUMERO:", 39, 3, 36, "NumDocCon", "NumDocPro", 8},
+    {"ENTE RILASCIO:", 78, 3, 45, "EnteRilCon", "EnteRilPro", 8},
+    {"DATA RILASCIO:", 126, 3, 29, "DataRilCon", "DataRilPro", 8},
+    {"DATA SCADENZA:", 158, 3, 29, "DataScaCon", "DataScaPro", 8},
 }};
+
+constexpr std::array<FieldPlace, 3> kCertificateHeader = {{
+    {"NUMERO:", 1, 10, 59, "NumCert", HAlign::Centre},
+    {"DATA RILASCIO:", 127, 10, 29, "Data", HAlign::Centre},
+    {"ORA RILASCIO:", 160, 10, 29, "Ora", HAlign::Centre},
+}};
+
+constexpr std::array<FieldPlace, 4> kCertificateBusiness = {{
+    {"DATI IDENTIFICATIVI DELL'IMPRESA:", 3, 180, 184, "Impresa"},
+    {"ESTREMI DELL'AUTORIZZAZIONE ED ENTE DI RILASCIO:", 3, 191, 184, "Autorizzazione"},
+    {"DATA PRESA IN CARICO DEL MEZZO:", 3, 202, 60, "DataPresa", HAlign::Centre},
+    {"ORA PRESA IN CARICO DEL MEZZO:", 66, 202, 60, "OraPresa", HAlign::Centre},
+}};
+
+constexpr std::array<FieldPlace, 2> kDelegationCentre = {{
+    {"DATI IDENTIFICATIVI DELL'IMPRESA:", 3, 167, 184, "Impresa"},
+    {"ESTREMI DELL'AUTORIZZAZIONE ED ENTE DI RILASCIO:", 3, 178, 184, "Autorizzazione"},
+}};
+
+constexpr std::array<FieldPlace, 2> kDelegationPlaceAndDate = {{
+    {"LUOGO:", 1, 255, 59, "Luogo", HAlign::Centre},
+    {"DATA:", 62, 255, 29, "Data", HAlign::Centre},
+}};
+
+struct CardRow {
+  std::string_view caption;
+  FieldName field;
+  FieldName joined = {};  // the province shown after the place, one space between
+};
+
+constexpr std::array<CardRow, 31> kCardRows = {{
+    {"Classe veicolo:", "Classe"},
+    {"Marca:", "Marca"},
+    {"Modello:", "Modello"},
+    {"Targa:", "Targa"},
+    {"Numero di telaio:", "Telaio"},
+    {"Anno immatricolazione:", "Imm"},
+    {"Parti mancanti:", "Parti"},
+    {"Nome proprietario veicolo:", "Proprietario"},
+    {"Data di nascita:", "DataNascPro"},
+    {"Luogo di nascita:", "LuogoNascPro", "ProvNascPro"},
+    {"Codice fiscale:", "CodFiscPro"},
+    {"Comune di residenza:", "ComuneResPro", "ProvResPro"},
+    {"CAP:", "CapResPro"},
+    {"Via e numero civico:", "ViaPro"},
+    {"Tipo documento:", "TipoDocPro"},
+    {"Numero documento:", "NumDocPro"},
+    {"Ente di rilascio:", "EnteRilPro"},
+    {"Data di rilascio:", "DataRilPro"},
+    {"Data di scadenza:", "DataScaPro"},
+    {"Tel. casa:", "TelCasa"},
+    {"Tel. ufficio:", "TelUff"},
+    {"Tel. cellulare:", "TelCel"},
+    {"Tel. preferenziale:", "Preferenziale"},
+    {"E-mail:", "Email"},
+    {"IBAN:", "Iban"},
+    {"Intestatario C/C:", "Intestatario"},
+    {"Banca:", "Banca"},
+    {"Carta di credito n.", "Carta"},
+    {"Scadenza:", "ScadeCarta"},
+    {"Note:", "Note"},
+    {"Questioni in sospeso:", "Questioni"},
+}};
+
+// Each value object is filled from the editor control of its field, so every field a
+// document shows must be a text field of the record its editor keeps.
+constexpr bool placesKnown(const RecordLayout& layout, std::span<const FieldPlace> places) {
+  for (const FieldPlace& p : places)
+    if (!layout.hasText(p.field.view())) return false;
+  return true;
+}
+
+constexpr bool personsKnown(const RecordLayout& layout) {
+  for (const PersonFieldPlace& p : kPersonFields)
+    if (!layout.hasText(p.con.view()) || !layout.hasText(p.pro.view())) return false;
+  return layout.hasText("Note");
+}
+
+constexpr bool cardRowsKnown() {
+  for (const CardRow& row : kCardRows)
+    if (!veicoloLayout().hasText(row.field.view()) ||
+        (!row.joined.empty() && !veicoloLayout().hasText(row.joined.view())))
+      return false;
+  return true;
+}
+
+static_assert(placesKnown(certificatoLayout(), kVehicleFields) &&
+              placesKnown(certificatoLayout(), kCertificateHeader) &&
+              placesKnown(certificatoLayout(), kCertificateBusiness) && personsKnown(certificatoLayout()));
+static_assert(placesKnown(delegaLayout(), kVehicleFields) && placesKnown(delegaLayout(), kDelegationCentre) &&
+              placesKnown(delegaLayout(), kDelegationPlaceAndDate) && personsKnown(delegaLayout()));
+static_assert(cardRowsKnown());
 
 ReportObject textObject(Box box, double points, std::string_view text, HAlign h = HAlign::Left,
                         VAlign v = VAlign::Top) {
@@ -122,7 +216,7 @@ class DocumentBuilder {
     const double y = f.y + dy;
     objects_.push_back(textObject({f.x, y, f.width, 3}, 7, f.caption));
     objects_.push_back(rectangle({f.x, y + 3.4, f.width, 4.6}, std::nullopt, true));
-    value(std::string(f.field), {f.x + 1, y + 4, f.width - 2, 3.6}, f.points, f.align);
+    value(f.field, {f.x + 1, y + 4, f.width - 2, 3.6}, f.points, f.align);
   }
 
   void fields(std::span<const FieldPlace> places, double dy = 0) {
@@ -130,10 +224,9 @@ class DocumentBuilder {
   }
 
   void person(Person who, double firstCaptionY) {
-    for (const PersonFieldPlace& p : kPersonFields) {
-      const std::string name = personField(p.stem, who);
-      field({p.caption, p.x, firstCaptionY + p.row * kFieldRowPitch, p.width, name, HAlign::Left, p.points});
-    }
+    for (const PersonFieldPlace& p : kPersonFields)
+      field({p.caption, p.x, firstCaptionY + p.row * kFieldRowPitch, p.width, who == Person::Con ? p.con : p.pro,
+             HAlign::Left, p.points});
   }
 
   void fixedText(Box box, double points, std::string_view text, HAlign h = HAlign::Left,
@@ -152,12 +245,11 @@ class DocumentBuilder {
 
   // A named value object filled from the editor control of the same name, or from
   // several controls joined by a space.
-  void value(const std::string& field, Box box, double points, HAlign h, VAlign v = VAlign::Centre,
-             std::vector<std::string> extraFields = {}) {
+  void value(FieldName field, Box box, double points, HAlign h, VAlign v = VAlign::Centre, FieldName joined = {}) {
     ReportObject o = textObject(box, points, "", h, v);
-    o.name = "txt" + field;
+    o.name = "txt" + std::string(field.view());
     ValueBinding binding{o.name, {o.name}};
-    for (const std::string& extra : extraFields) binding.controls.push_back("txt" + extra);
+    if (!joined.empty()) binding.controls.push_back("txt" + std::string(joined.view()));
     values_.push_back(std::move(binding));
     objects_.push_back(std::move(o));
   }
@@ -170,30 +262,14 @@ class DocumentBuilder {
   }
 
  private:
-  static std::string personField(std::string_view stem, Person who) {
-    if (stem.empty()) return who == Person::Con ? "Consegnatario" : "Proprietario";
-    return std::string(stem) + (who == Person::Con ? "Con" : "Pro");
-  }
-
   std::vector<ReportObject> objects_;
   std::vector<ValueBinding> values_;
 };
 
 DocumentTemplate certificateTemplate() {
-  static constexpr std::array<FieldPlace, 3> kHeader = {{
-      {"NUMERO:", 1, 10, 59, "NumCert", HAlign::Centre},
-      {"DATA RILASCIO:", 127, 10, 29, "Data", HAlign::Centre},
-      {"ORA RILASCIO:", 160, 10, 29, "Ora", HAlign::Centre},
-  }};
-  static constexpr std::array<FieldPlace, 4> kBusiness = {{
-      {"DATI IDENTIFICATIVI DELL'IMPRESA:", 3, 180, 184, "Impresa"},
-      {"ESTREMI DELL'AUTORIZZAZIONE ED ENTE DI RILASCIO:", 3, 191, 184, "Autorizzazione"},
-      {"DATA PRESA IN CARICO DEL MEZZO:", 3, 202, 60, "DataPresa", HAlign::Centre},
-      {"ORA PRESA IN CARICO DEL MEZZO:", 66, 202, 60, "OraPresa", HAlign::Centre},
-  }};
   DocumentBuilder b;
   b.titleBar(7.2, 12, kLightSteelBlue, "CERTIFICATO DI ROTTAMAZIONE");
-  b.fields(kHeader);
+  b.fields(kCertificateHeader);
 
   b.heading(22, "DATI DEL VEICOLO");
   b.frame(27, 34.6);
@@ -209,7 +285,7 @@ DocumentTemplate certificateTemplate() {
 
   b.heading(173, "IMPRESA CHE RILASCIA IL CERTIFICATO");
   b.frame(178, 34.6);
-  b.fields(kBusiness);
+  b.fields(kCertificateBusiness);
 
   b.frame(216, 20.6);
   b.fixedText({3, 218.2, 185, 4.4}, 8,
@@ -242,14 +318,6 @@ DocumentTemplate certificateTemplate() {
 }
 
 DocumentTemplate delegationTemplate() {
-  static constexpr std::array<FieldPlace, 2> kCentre = {{
-      {"DATI IDENTIFICATIVI DELL'IMPRESA:", 3, 167, 184, "Impresa"},
-      {"ESTREMI DELL'AUTORIZZAZIONE ED ENTE DI RILASCIO:", 3, 178, 184, "Autorizzazione"},
-  }};
-  static constexpr std::array<FieldPlace, 2> kPlaceAndDate = {{
-      {"LUOGO:", 1, 255, 59, "Luogo", HAlign::Centre},
-      {"DATA:", 62, 255, 29, "Data", HAlign::Centre},
-  }};
   // The connecting lines and the blocks read as one sentence.
   const auto connecting = [](DocumentBuilder& b, double y, std::string_view text) {
     b.fixedText({1, y, 188, 5}, 10, text, HAlign::Centre, VAlign::Centre);
@@ -272,7 +340,7 @@ DocumentTemplate delegationTemplate() {
   b.person(Person::Con, 114);
   connecting(b, 159, "presso il seguente Centro di Raccolta:");
   b.frame(165, 23.6);
-  b.fields(kCentre);
+  b.fields(kDelegationCentre);
 
   b.frame(191, 24.6);
   boxLine(b, 193, "La presente delega ha valore a condizione che, alla data di consegna del veicolo, una volta verificata");
@@ -289,51 +357,11 @@ DocumentTemplate delegationTemplate() {
 
   b.notes(237);
 
-  b.fields(kPlaceAndDate);
+  b.fields(kDelegationPlaceAndDate);
   b.fixedText({121, 255, 68, 3}, 7, "FIRMA DELL'INTESTATARIO DEL VEICOLO:");
   b.line(121, 274, 189, 274);
   return b.finish("Delega Demolizione");
 }
-
-struct CardRow {
-  std::string_view caption;
-  std::string_view field;
-  std::string_view joined = {};  // the province shown after the place, one space between
-};
-
-constexpr std::array<CardRow, 31> kCardRows = {{
-    {"Classe veicolo:", "Classe"},
-    {"Marca:", "Marca"},
-    {"Modello:", "Modello"},
-    {"Targa:", "Targa"},
-    {"Numero di telaio:", "Telaio"},
-    {"Anno immatricolazione:", "Imm"},
-    {"Parti mancanti:", "Parti"},
-    {"Nome proprietario veicolo:", "Proprietario"},
-    {"Data di nascita:", "DataNascPro"},
-    {"Luogo di nascita:", "LuogoNascPro", "ProvNascPro"},
-    {"Codice fiscale:", "CodFiscPro"},
-    {"Comune di residenza:", "ComuneResPro", "ProvResPro"},
-    {"CAP:", "CapResPro"},
-    {"Via e numero civico:", "ViaPro"},
-    {"Tipo documento:", "TipoDocPro"},
-    {"Numero documento:", "NumDocPro"},
-    {"Ente di rilascio:", "EnteRilPro"},
-    {"Data di rilascio:", "DataRilPro"},
-    {"Data di scadenza:", "DataScaPro"},
-    {"Tel. casa:", "TelCasa"},
-    {"Tel. ufficio:", "TelUff"},
-    {"Tel. cellulare:", "TelCel"},
-    {"Tel. preferenziale:", "Preferenziale"},
-    {"E-mail:", "Email"},
-    {"IBAN:", "Iban"},
-    {"Intestatario C/C:", "Intestatario"},
-    {"Banca:", "Banca"},
-    {"Carta di credito n.", "Carta"},
-    {"Scadenza:", "ScadeCarta"},
-    {"Note:", "Note"},
-    {"Questioni in sospeso:", "Questioni"},
-}};
 
 DocumentTemplate vehicleCardTemplate() {
   constexpr double kFirstRow = 7, kRowPitch = 5, kRowHeight = 4.6;
@@ -344,9 +372,7 @@ DocumentTemplate vehicleCardTemplate() {
     const double y = kFirstRow + static_cast<double>(i) * kRowPitch;
     b.add(rectangle({1, y, 188, kRowHeight}, std::nullopt, true));
     b.fixedText({2, y + 0.5, 37.8, 3.6}, 7, row.caption, HAlign::Left, VAlign::Centre);
-    std::vector<std::string> joined;
-    if (!row.joined.empty()) joined.emplace_back(row.joined);
-    b.value(std::string(row.field), {44, y + 0.5, 144, 3.6}, 7, HAlign::Left, VAlign::Centre, joined);
+    b.value(row.field, {44, y + 0.5, 144, 3.6}, 7, HAlign::Left, VAlign::Centre, row.joined);
   }
   const double lastRowBottom = kFirstRow + (kCardRows.size() - 1) * kRowPitch + kRowHeight;
   b.line(42, kFirstRow, 42, lastRowBottom);

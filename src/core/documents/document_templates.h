@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/archive/record.h"
 #include "core/documents/report.h"
 
 namespace carvetra {

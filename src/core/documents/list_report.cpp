@@ -29,18 +29,6 @@ ReportObject bar(std::string name, report::Box box, double points, std::string_v
 
 }  // namespace
 
-std::string_view listTitle(ListWindow window) {
-  switch (window) {
-    case ListWindow::TrovaVeicoli: return "Riepilogo veicoli e proprietari";
-    case ListWindow::TrovaDeleghe: return "Riepilogo deleghe per demolizioni";
-    case ListWindow::TrovaCertificati: return "Riepilogo Certificati di Rottamazione";
-    case ListWindow::NonFirmate: return "Riepilogo deleghe da stampare e firmare";
-    case ListWindow::NonConsegnati: return "Riepilogo veicoli non cancellati dal PRA";
-    case ListWindow::DaRicontattare: return "Riepilogo proprietari da ricontattare";
-  }
-  return {};
-}
-
 report::Report listTemplate() {
   report::Page page;
   page.name = "Page";

@@ -1,6 +1,7 @@
 #pragma once
-// The landscape list printed by the search windows and the pending lists: a title, the
-// lines of the window's list in a fixed-width font, and a footer with the date.
+// The landscape list printed by the search windows and the pending lists: a title (each
+// window's listTitle, search/kinds.h), the lines of the window's list in a fixed-width
+// font, and a footer with the date.
 #include <span>
 #include <string>
 #include <string_view>
@@ -8,11 +9,6 @@
 #include "core/documents/report.h"
 
 namespace carvetra {
-
-enum class ListWindow { TrovaVeicoli, TrovaDeleghe, TrovaCertificati, NonFirmate, NonConsegnati, DaRicontattare };
-
-// The title each window prints above its list.
-std::string_view listTitle(ListWindow window);
 
 // Each list line takes this many report units (1/96 inch) of the memo's height; the data
 // band is the memo plus a small gap.

@@ -170,8 +170,8 @@ constexpr std::array kCertificatiCalendar = {CalendarField{"Data", "certificati_
 
 }  // namespace
 
-const EditorDescription kVeicoliEditor{
-    &veicoloLayout,
+constexpr EditorDescription kVeicoliEditor{
+    veicoloLayout(),
     "veicoli",
     "Ricontatta",
     kVeicoliSections,
@@ -185,8 +185,8 @@ const EditorDescription kVeicoliEditor{
     {},
 };
 
-const EditorDescription kDelegheEditor{
-    &delegaLayout,
+constexpr EditorDescription kDelegheEditor{
+    delegaLayout(),
     "deleghe",
     "Firmata",
     kDelegheSections,
@@ -200,8 +200,8 @@ const EditorDescription kDelegheEditor{
     kDelegheCalendar,
 };
 
-const EditorDescription kCertificatiEditor{
-    &certificatoLayout,
+constexpr EditorDescription kCertificatiEditor{
+    certificatoLayout(),
     "certificati",
     "Cancellato",
     kCertificatiSections,
@@ -215,6 +215,19 @@ const EditorDescription kCertificatiEditor{
     kCertificatiCalendar,
 };
 
+static_assert(fieldsKnown(kVeicoliEditor) && fieldsKnown(kDelegheEditor) && fieldsKnown(kCertificatiEditor));
+
+// The delegation editor remembers every default; the certificate editor those it has,
+// all but the place of signature.
+constexpr bool defaultsKnown() {
+  for (const DefaultKey& key : kDefaultKeys) {
+    if (!delegaLayout().hasText(key.field.view())) return false;
+    if (key.field != "Luogo" && !certificatoLayout().hasText(key.field.view())) return false;
+  }
+  return true;
+}
+static_assert(defaultsKnown());
+
 bool isCentredField(std::string_view name) {
   return name == "Imm" || name == "NumCert" || name == "Ora" || name == "OraPresa" || name.starts_with("Data") ||
          name.starts_with("Cap") || name.starts_with("Prov");
@@ -222,7 +235,7 @@ bool isCentredField(std::string_view name) {
 
 bool isKeptField(std::string_view name) {
   for (const auto& key : kDefaultKeys)
-    if (key.field == name) return true;
+    if (key.field.view() == name) return true;
   return false;
 }
 

@@ -13,12 +13,12 @@ namespace carvetra {
 struct EditorSection {
   std::string_view name;   // objectName of the section frame
   std::string_view title;  // shown above the section
-  std::string_view first;  // first and last field of the section, in record order
-  std::string_view last;
+  FieldName first;         // first and last field of the section, in record order
+  FieldName last;
 };
 
 struct RequiredField {
-  std::string_view field;
+  FieldName field;
   std::string_view message;
 };
 
@@ -30,20 +30,20 @@ struct Hint {
 // A small picture button beside a field.
 struct SideButton {
   std::string_view control;
-  std::string_view field;
+  FieldName field;
 };
 
 // A date field that cannot be typed into: any key but Backspace and Delete opens the
 // calendar with this mode.
 struct CalendarField {
-  std::string_view field;
+  FieldName field;
   std::string_view mode;
 };
 
 struct EditorDescription {
-  const RecordLayout& (*layout)();
-  std::string_view mode;       // "veicoli", "deleghe" or "certificati"
-  std::string_view flagField;  // the card's check box
+  const RecordLayout& layout;
+  std::string_view mode;  // "veicoli", "deleghe" or "certificati"
+  FieldName flagField;    // the card's check box
   std::span<const EditorSection> sections;
   std::span<const RequiredField> required;
   std::string_view updatedMessage;
@@ -59,6 +59,30 @@ extern const EditorDescription kVeicoliEditor;
 extern const EditorDescription kDelegheEditor;
 extern const EditorDescription kCertificatiEditor;
 
+// Whether every field the description names is one of its record's: the sections lay
+// out every field but the attachments, each once and in record order; the required,
+// side-button and calendar fields are text fields and the check box is the flag.
+constexpr bool fieldsKnown(const EditorDescription& d) {
+  const RecordLayout& layout = d.layout;
+  int next = 0;
+  for (const EditorSection& s : d.sections) {
+    const auto first = layout.find(s.first.view());
+    const auto last = layout.find(s.last.view());
+    if (!first || !last || *first != next || *last < *first) return false;
+    for (; next <= *last; ++next)
+      if (layout.field(next).kind == FieldKind::Attachment) return false;
+  }
+  for (; next < layout.fieldCount(); ++next)
+    if (layout.field(next).kind != FieldKind::Attachment) return false;
+  for (const RequiredField& r : d.required)
+    if (!layout.hasText(r.field.view())) return false;
+  for (const SideButton& b : d.sideButtons)
+    if (!layout.hasText(b.field.view())) return false;
+  for (const CalendarField& c : d.calendarFields)
+    if (!layout.hasText(c.field.view())) return false;
+  return layout.hasFlag(d.flagField.view());
+}
+
 // Fields shown centred: years, dates, times, postcodes, provinces and the certificate number.
 bool isCentredField(std::string_view name);
 
@@ -66,9 +90,6 @@ bool isCentredField(std::string_view name);
 // consignee, the company and, for delegations, the place of signature.
 bool isKeptField(std::string_view name);
 
-inline constexpr std::string_view kAccessError =
-    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.";
 inline constexpr std::string_view kEmptyArchive = "L'archivio non contiene nessuna scheda.";
 inline constexpr std::string_view kCalendarHint =
     "Fai clic su questo campo e premi un tasto qualsiasi per importare una data dal calendario.";

@@ -16,6 +16,7 @@
 namespace carvetra {
 
 ExportTable::ExportTable(const ExportKind& kind) : kind_(&kind), layout_(&layoutOf(kind.archive)) {
+  // The columns are fields of the archive (checked when the program is built).
   for (const ExportColumn& c : kind.columns) {
     const int field = layout_->indexOf(c.field);
     slots_.push_back({layout_->offset(field), layout_->field(field).capacity});

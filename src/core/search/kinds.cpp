@@ -2,23 +2,11 @@
 
 namespace carvetra {
 
-const RecordLayout& layoutOf(Archive archive) {
-  switch (archive) {
-    case Archive::Veicoli:
-      return veicoloLayout();
-    case Archive::Deleghe:
-      return delegaLayout();
-    case Archive::Certificati:
-      break;
-  }
-  return certificatoLayout();
-}
-
 std::span<const FieldDef> importedFields(const RecordLayout& source, const ModeAction& action) {
-  const int first = source.indexOf(action.firstImported);
-  const int last = source.indexOf(action.lastImported);
-  if (first < 0 || last < first) return {};
-  return source.fields().subspan(static_cast<std::size_t>(first), static_cast<std::size_t>(last - first + 1));
+  const auto first = source.find(action.firstImported.view());
+  const auto last = source.find(action.lastImported.view());
+  if (!first || !last || *last < *first) return {};
+  return source.fields().subspan(static_cast<std::size_t>(*first), static_cast<std::size_t>(*last - *first + 1));
 }
 
 namespace {
@@ -41,7 +29,7 @@ constexpr std::array kCertificatiModes = {
 }  // namespace
 
 const SearchKind& trovaVeicoli() {
-  static const SearchKind kind{
+  static constexpr SearchKind kind{
       "frmTrovaVeicoli",
       " Trova veicoli e proprietari in archivio",
       "Riepilogo veicoli e proprietari",
@@ -59,11 +47,12 @@ const SearchKind& trovaVeicoli() {
         {"Note", "Note:"}}},
       kVeicoliModes,
   };
+  static_assert(fieldsKnown(kind));
   return kind;
 }
 
 const SearchKind& trovaDeleghe() {
-  static const SearchKind kind{
+  static constexpr SearchKind kind{
       "frmTrovaDeleghe",
       " Trova deleghe in archivio",
       "Riepilogo deleghe per demolizioni",
@@ -81,11 +70,12 @@ const SearchKind& trovaDeleghe() {
         {"Note", "Note:"}}},
       kDelegheModes,
   };
+  static_assert(fieldsKnown(kind));
   return kind;
 }
 
 const SearchKind& trovaCertificati() {
-  static const SearchKind kind{
+  static constexpr SearchKind kind{
       "frmTrovaCertificati",
       " Trova Certificati di Rottamazione in archivio",
       "Riepilogo Certificati di Rottamazione",
@@ -103,35 +93,51 @@ const SearchKind& trovaCertificati() {
         {"Note", "Note:"}}},
       kCertificatiModes,
   };
+  static_assert(fieldsKnown(kind));
   return kind;
 }
 
 const PendingKind& nonFirmate() {
-  static const PendingKind kind{"frmNonFirmate",     " Riepilogo deleghe da stampare e firmare",
-                                "Riepilogo deleghe da stampare e firmare",
-                                Archive::Deleghe,    LineFormat::Delega,
-                                "Firmata",           kNo};
+  static constexpr PendingKind kind{
+      "frmNonFirmate",
+      "Riepilogo deleghe da stampare e firmare",
+      Archive::Deleghe,
+      LineFormat::Delega,
+      "Firmata",
+      kNo,
+  };
+  static_assert(fieldsKnown(kind));
   return kind;
 }
 
 const PendingKind& nonConsegnati() {
-  static const PendingKind kind{"frmNonConsegnati",     " Riepilogo veicoli non cancellati dal PRA",
-                                "Riepilogo veicoli non cancellati dal PRA",
-                                Archive::Certificati,   LineFormat::Certificato,
-                                "Cancellato",           kNo};
+  static constexpr PendingKind kind{
+      "frmNonConsegnati",
+      "Riepilogo veicoli non cancellati dal PRA",
+      Archive::Certificati,
+      LineFormat::Certificato,
+      "Cancellato",
+      kNo,
+  };
+  static_assert(fieldsKnown(kind));
   return kind;
 }
 
 const PendingKind& daRicontattare() {
-  static const PendingKind kind{"frmDaRicontattare",    " Riepilogo proprietari da ricontattare",
-                                "Riepilogo proprietari da ricontattare",
-                                Archive::Veicoli,       LineFormat::VeicoloQuestioni,
-                                "Ricontatta",           kSi};
+  static constexpr PendingKind kind{
+      "frmDaRicontattare",
+      "Riepilogo proprietari da ricontattare",
+      Archive::Veicoli,
+      LineFormat::VeicoloQuestioni,
+      "Ricontatta",
+      kSi,
+  };
+  static_assert(fieldsKnown(kind));
   return kind;
 }
 
 const ExportKind& expVeicoli() {
-  static const ExportKind kind{
+  static constexpr ExportKind kind{
       "frmExpVeicoli",
       " Esporta archivio veicoli e proprietari in Microsoft Excel",
       Archive::Veicoli,
@@ -163,11 +169,12 @@ const ExportKind& expVeicoli() {
         {"Note", "Note", 350, 350},
         {"Questioni", "Questioni in sospeso", 350, 350}}},
   };
+  static_assert(fieldsKnown(kind));
   return kind;
 }
 
 const ExportKind& expDeleghe() {
-  static const ExportKind kind{
+  static constexpr ExportKind kind{
       "frmExpDeleghe",
       " Esporta archivio deleghe per demolizioni in Microsoft Excel",
       Archive::Deleghe,
@@ -199,11 +206,12 @@ const ExportKind& expDeleghe() {
         {"Note", "Note", 350, 350},
         {"Firmata", "Firmata", 120, 150}}},
   };
+  static_assert(fieldsKnown(kind));
   return kind;
 }
 
 const ExportKind& expCertificati() {
-  static const ExportKind kind{
+  static constexpr ExportKind kind{
       "frmExpCertificati",
       " Esporta archivio Certificati di Rottamazione in Microsoft Excel",
       Archive::Certificati,
@@ -235,6 +243,7 @@ const ExportKind& expCertificati() {
         {"Note", "Note", 350, 350},
         {"Cancellato", "Cancellato dal PRA", 150, 180}}},
   };
+  static_assert(fieldsKnown(kind));
   return kind;
 }
 

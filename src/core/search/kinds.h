@@ -1,7 +1,8 @@
 #pragma once
 // The small descriptions from which the three search windows, the three pending lists
-// and the three export windows are built. Field names refer to the record tables of
-// archive/record.h; texts are UTF-8.
+// and the three export windows are built. Field names are FieldNames of the record
+// tables of archive/record.h, and each description is checked against its own record
+// when the program is built (the ...Known functions below); texts are UTF-8.
 #include <array>
 #include <span>
 #include <string_view>
@@ -13,7 +14,14 @@ namespace carvetra {
 
 enum class Archive { Veicoli, Deleghe, Certificati };
 
-const RecordLayout& layoutOf(Archive archive);
+constexpr const RecordLayout& layoutOf(Archive archive) {
+  switch (archive) {
+    case Archive::Veicoli: return veicoloLayout();
+    case Archive::Deleghe: return delegaLayout();
+    case Archive::Certificati: break;
+  }
+  return certificatoLayout();
+}
 
 // What a double-click does in a search window opened in a mode: show the card in the
 // editor of its own archive, or copy the source fields from firstImported through
@@ -22,21 +30,21 @@ const RecordLayout& layoutOf(Archive archive);
 struct ModeAction {
   std::string_view mode;
   Archive editor;
-  std::string_view firstImported = {};
-  std::string_view lastImported = {};
+  FieldName firstImported = {};
+  FieldName lastImported = {};
 
-  bool imports() const { return !firstImported.empty(); }
+  constexpr bool imports() const { return !firstImported.empty(); }
 };
 
 struct FilterDef {
-  std::string_view field;  // the filter's control is "txt" + field
+  FieldName field;  // the filter's control is "txt" + field
   std::string_view caption;
 };
 
 struct SearchKind {
   std::string_view objectName;
   std::string_view title;
-  std::string_view printTitle;
+  std::string_view listTitle;  // above the printed list
   Archive archive;
   LineFormat line;
   std::array<FilterDef, 10> filters;  // in tab order: left then right, row by row
@@ -50,13 +58,13 @@ const SearchKind& trovaCertificati();
 // The source fields an import copies, in the source record's order.
 std::span<const FieldDef> importedFields(const RecordLayout& source, const ModeAction& action);
 
+// The window's caption is its list's title after one blank.
 struct PendingKind {
   std::string_view objectName;
-  std::string_view title;
-  std::string_view printTitle;
+  std::string_view listTitle;
   Archive archive;
   LineFormat line;
-  std::string_view flagField;
+  FieldName flagField;
   std::string_view listedValue;  // the exact flag text that puts a card on the list
 };
 
@@ -65,7 +73,7 @@ const PendingKind& nonConsegnati();
 const PendingKind& daRicontattare();
 
 struct ExportColumn {
-  std::string_view field;
+  FieldName field;
   std::string_view header;  // the same text heads the grid column and the file column
   int gridWidth;
   int fileWidth;
@@ -85,5 +93,41 @@ struct ExportKind {
 const ExportKind& expVeicoli();
 const ExportKind& expDeleghe();
 const ExportKind& expCertificati();
+
+// Whether every field a description names is one of its record. An import also needs
+// each copied field to be a text field of the editor it is copied into, and the lines
+// listed must be lines of the archive searched.
+constexpr bool importKnown(const RecordLayout& source, const ModeAction& action) {
+  if (!action.imports()) return action.lastImported.empty();
+  const auto first = source.find(action.firstImported.view());
+  const auto last = source.find(action.lastImported.view());
+  if (!first || !last || *last < *first) return false;
+  const RecordLayout& target = layoutOf(action.editor);
+  for (int i = *first; i <= *last; ++i)
+    if (!target.hasText(source.field(i).name)) return false;
+  return true;
+}
+
+constexpr bool fieldsKnown(const SearchKind& kind) {
+  const RecordLayout& layout = layoutOf(kind.archive);
+  if (&lineLayout(kind.line) != &layout) return false;
+  for (const FilterDef& filter : kind.filters)
+    if (!layout.hasText(filter.field.view())) return false;
+  for (const ModeAction& action : kind.modes)
+    if (!importKnown(layout, action)) return false;
+  return true;
+}
+
+constexpr bool fieldsKnown(const PendingKind& kind) {
+  const RecordLayout& layout = layoutOf(kind.archive);
+  return &lineLayout(kind.line) == &layout && layout.hasFlag(kind.flagField.view());
+}
+
+constexpr bool fieldsKnown(const ExportKind& kind) {
+  const RecordLayout& layout = layoutOf(kind.archive);
+  for (const ExportColumn& column : kind.columns)
+    if (!layout.hasText(column.field.view()) && !layout.hasFlag(column.field.view())) return false;
+  return true;
+}
 
 }  // namespace carvetra

@@ -28,14 +28,27 @@ bool containsFolded(std::string_view text, std::string_view lowerNeedle) {
   return false;
 }
 
-void CardFilter::add(std::string_view fieldName, std::string_view typedCp1252) {
-  if (trimmed(typedCp1252).empty()) return;
-  const int field = layout_->indexOf(fieldName);
-  if (field < 0) return;
-  filters_.push_back({layout_->offset(field), layout_->field(field).capacity, asciiLower(typedCp1252)});
+void CardFilter::add(FieldName field, std::string_view typedUtf8) {
+  // A field of another record can be in no card of this archive.
+  const auto index = layout_->find(field.view());
+  if (!index) {
+    if (!trimmed(typedUtf8).empty()) ++impossible_;
+    return;
+  }
+  add(*index, typedUtf8);
+}
+
+void CardFilter::add(int field, std::string_view typedUtf8) {
+  if (trimmed(typedUtf8).empty()) return;
+  if (!fitsCp1252(typedUtf8)) {
+    ++impossible_;
+    return;
+  }
+  filters_.push_back({layout_->offset(field), layout_->field(field).capacity, asciiLower(toCp1252(typedUtf8))});
 }
 
 bool CardFilter::accepts(const std::uint8_t* record) const {
+  if (impossible_ > 0) return false;
   for (const Filter& f : filters_) prefetchAhead(record, layout_->size(), f.offset);
   for (const Filter& f : filters_) {
     // As slotBytes reads it: a damaged length byte reads as the capacity.

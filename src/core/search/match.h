@@ -24,11 +24,14 @@ class CardFilter {
  public:
   explicit CardFilter(const RecordLayout& layout) : layout_(&layout) {}
 
-  // typedCp1252: the filter text as the user typed it, in Windows-1252.
-  void add(std::string_view fieldName, std::string_view typedCp1252);
+  // typedUtf8: the filter text as the user typed it. A text with a character that the
+  // archives cannot hold matches no card: no stored card holds that character, and the
+  // "?" that stands for such a character in a card must not be taken for it.
+  void add(FieldName field, std::string_view typedUtf8);
+  void add(int field, std::string_view typedUtf8);
 
   // The number of filters that count: a card must match every one of them.
-  int required() const { return static_cast<int>(filters_.size()); }
+  int required() const { return static_cast<int>(filters_.size()) + impossible_; }
   bool accepts(const std::uint8_t* record) const;
 
  private:
@@ -40,6 +43,7 @@ class CardFilter {
   };
   const RecordLayout* layout_;
   std::vector<Filter> filters_;
+  int impossible_ = 0;  // filters that no card can match
 };
 
 // Where find-next moves the selection among lines (UTF-8), or nothing when no line

@@ -27,16 +27,14 @@ constexpr int kWhole = -1;
 // A literal text, or a column of one field (or two joined by a blank) of a width.
 struct Piece {
   std::string_view literal;
-  std::string_view field;
-  std::string_view joined = {};
+  FieldName field;
+  FieldName joined = {};
   int width = kWhole;
 };
 
 constexpr Piece text(std::string_view literal) { return {literal, {}, {}, 0}; }
-constexpr Piece column(std::string_view field, int width) { return {{}, field, {}, width}; }
-constexpr Piece column(std::string_view field, std::string_view joined, int width) {
-  return {{}, field, joined, width};
-}
+constexpr Piece column(FieldName field, int width) { return {{}, field, {}, width}; }
+constexpr Piece column(FieldName field, FieldName joined, int width) { return {{}, field, joined, width}; }
 
 constexpr std::array kVeicolo = {
     column("Proprietario", 28), text("  Tel. "), column("Preferenziale", 14), text("  Mezzo: "),
@@ -58,7 +56,28 @@ constexpr std::array kCertificato = {
     column("Marca", "Modello", 26), text("  Targa: "), column("Targa", 10), text("  Cons. "),
     column("Consegnatario", 25), text("  Prop. "), column("Proprietario", kWhole)};
 
-// A piece with its fields looked up once in the layout.
+constexpr std::span<const Piece> piecesOf(LineFormat which) {
+  switch (which) {
+    case LineFormat::Veicolo: return kVeicolo;
+    case LineFormat::VeicoloQuestioni: return kVeicoloQuestioni;
+    case LineFormat::Delega: return kDelega;
+    case LineFormat::Certificato: break;
+  }
+  return kCertificato;
+}
+
+constexpr bool fieldsKnown(LineFormat which) {
+  const RecordLayout& layout = lineLayout(which);
+  for (const Piece& p : piecesOf(which)) {
+    if (!p.field.empty() && !layout.hasText(p.field.view())) return false;
+    if (!p.joined.empty() && !layout.hasText(p.joined.view())) return false;
+  }
+  return true;
+}
+static_assert(fieldsKnown(LineFormat::Veicolo) && fieldsKnown(LineFormat::VeicoloQuestioni) &&
+              fieldsKnown(LineFormat::Delega) && fieldsKnown(LineFormat::Certificato));
+
+// A piece with its fields looked up once in the layout; field -1 is a literal.
 struct ResolvedPiece {
   std::string_view literal;
   int field = -1;
@@ -71,13 +90,15 @@ struct Format {
   std::vector<ResolvedPiece> pieces;
 };
 
-Format resolve(const RecordLayout& layout, std::span<const Piece> pieces) {
+Format resolve(LineFormat which) {
+  const RecordLayout& layout = lineLayout(which);
   Format f{&layout, {}};
-  for (const Piece& p : pieces) {
+  for (const Piece& p : piecesOf(which)) {
     if (p.field.empty()) {
       f.pieces.push_back({p.literal, -1, -1, 0});
       continue;
     }
+    // Every field is known (checked above when the program is built).
     f.pieces.push_back({{}, layout.indexOf(p.field), p.joined.empty() ? -1 : layout.indexOf(p.joined), p.width});
   }
   return f;
@@ -85,10 +106,10 @@ Format resolve(const RecordLayout& layout, std::span<const Piece> pieces) {
 
 const Format& format(LineFormat which) {
   static const std::array<Format, 4> formats = {
-      resolve(veicoloLayout(), kVeicolo),
-      resolve(veicoloLayout(), kVeicoloQuestioni),
-      resolve(delegaLayout(), kDelega),
-      resolve(certificatoLayout(), kCertificato),
+      resolve(LineFormat::Veicolo),
+      resolve(LineFormat::VeicoloQuestioni),
+      resolve(LineFormat::Delega),
+      resolve(LineFormat::Certificato),
   };
   return formats[static_cast<std::size_t>(which)];
 }
@@ -99,8 +120,6 @@ void appendColumn(std::string& out, std::size_t start, int width) {
 }
 
 }  // namespace
-
-const RecordLayout& lineLayout(LineFormat which) { return *format(which).layout; }
 
 void appendResultLine(LineFormat which, const std::uint8_t* record, std::string& out) {
   const Format& f = format(which);

@@ -17,7 +17,16 @@ enum class LineFormat {
   Certificato,
 };
 
-const RecordLayout& lineLayout(LineFormat format);
+// The record whose cards a line format shows.
+constexpr const RecordLayout& lineLayout(LineFormat format) {
+  switch (format) {
+    case LineFormat::Veicolo:
+    case LineFormat::VeicoloQuestioni: return veicoloLayout();
+    case LineFormat::Delega: return delegaLayout();
+    case LineFormat::Certificato: break;
+  }
+  return certificatoLayout();
+}
 
 // Appends the line of a stored card to out, in Windows-1252: a column of width n holds
 // the trimmed value padded with blanks or cut to n characters; the last piece is the

@@ -9,13 +9,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/app/crypt.h"
-#include "core/app/password_file.h"
+#include "core/app/password_change.h"
 #include "core/archive/settings.h"
+#include "core/log/log.h"
 #include "gui/app/frmpassword.h"
 #include "gui/ui/dialog_parts.h"
 #include "gui/ui/pictures.h"
 #include "gui/ui/platform.h"
+#include "gui/ui/text_input.h"
 #include "gui/ui/widgets.h"
 #include "gui/ui/windows.h"
 
@@ -27,8 +28,7 @@ QLineEdit* passwordField(const QString& name, QWidget* parent) {
   auto* field = new QLineEdit(parent);
   field->setObjectName(name);
   field->setEchoMode(QLineEdit::Password);
-  // The stored form has one byte for the length.
-  field->setMaxLength(255);
+  field->setMaxLength(kMaxPasswordLength);
   return field;
 }
 
@@ -50,6 +50,11 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget* parent) : QWidget(parent) {
   txtPasswordOld_ = passwordField("txtPasswordOld", this);
   txtPasswordNew_ = passwordField("txtPasswordNew", this);
   txtConferma_ = passwordField("txtConferma", this);
+  // The stored form has one byte per character: a new password with a character that
+  // Windows-1252 cannot hold would be stored as "?", which any other such character
+  // would then match. The old password is typed as it was set, whatever it holds.
+  acceptOnlyCp1252(txtPasswordNew_);
+  acceptOnlyCp1252(txtConferma_);
   auto* form = new QFormLayout;
   form->setVerticalSpacing(14);
   form->addRow(QStringLiteral("Vecchia password:"), txtPasswordOld_);
@@ -118,40 +123,36 @@ bool TfrmCambiaPassword::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TfrmCambiaPassword::updateOk() {
-  cmdOK_->setEnabled(!trimmedText(txtPasswordOld_->text()).isEmpty() &&
-                     !trimmedText(txtPasswordNew_->text()).isEmpty() &&
-                     !trimmedText(txtConferma_->text()).isEmpty());
+  cmdOK_->setEnabled(canChangePassword(txtPasswordOld_->text().toStdString(), txtPasswordNew_->text().toStdString(),
+                                       txtConferma_->text().toStdString()));
 }
 
 void TfrmCambiaPassword::cmdOKClick() {
-  const std::string path = dataPath(kPasswordFile);
-  const auto stored = readStoredPassword(path);
-  if (!stored) {
-    showMessage(this, MsgKind::Plain, kModificaError);
-    return;
+  std::string cause;
+  switch (changePassword(dataPath(kPasswordFile), txtPasswordOld_->text().toStdString(),
+                         txtPasswordNew_->text().toStdString(), txtConferma_->text().toStdString(), &cause)) {
+    case PasswordChange::Done:
+      showMessage(this, MsgKind::Plain, QStringLiteral("Modifica della password completata con successo."));
+      close();
+      return;
+    case PasswordChange::WrongOld:
+      showMessage(this, MsgKind::Plain, QStringLiteral("Attenzione: vecchia password errata."));
+      txtPasswordOld_->clear();
+      txtPasswordOld_->setFocus();
+      return;
+    case PasswordChange::NotConfirmed:
+      showMessage(this, MsgKind::Plain,
+                  QString::fromUtf8("Attenzione: la nuova password non è stata confermata correttamente. "
+                                    "E' necessario reinserire entrambi i valori."));
+      txtPasswordNew_->clear();
+      txtConferma_->clear();
+      txtPasswordNew_->setFocus();
+      return;
+    case PasswordChange::Failed:
+      logFailure("Cambia password", cause);
+      showMessage(this, MsgKind::Plain, kModificaError);
+      return;
   }
-  if (*stored != normalisedPassword(txtPasswordOld_->text().toStdString())) {
-    showMessage(this, MsgKind::Plain, QStringLiteral("Attenzione: vecchia password errata."));
-    txtPasswordOld_->clear();
-    txtPasswordOld_->setFocus();
-    return;
-  }
-  // The new password and its confirmation must match as typed, letter case included.
-  if (trimmedText(txtPasswordNew_->text()) != trimmedText(txtConferma_->text())) {
-    showMessage(this, MsgKind::Plain,
-                QString::fromUtf8("Attenzione: la nuova password non è stata confermata correttamente. "
-                                  "E' necessario reinserire entrambi i valori."));
-    txtPasswordNew_->clear();
-    txtConferma_->clear();
-    txtPasswordNew_->setFocus();
-    return;
-  }
-  if (!writeStoredPassword(path, normalisedPassword(txtPasswordNew_->text().toStdString()))) {
-    showMessage(this, MsgKind::Plain, kModificaError);
-    return;
-  }
-  showMessage(this, MsgKind::Plain, QStringLiteral("Modifica della password completata con successo."));
-  close();
 }
 
 }  // namespace carvetra

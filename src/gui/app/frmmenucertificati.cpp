@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "core/archive/record.h"
+#include "core/archive/certificate_archive.h"
 #include "gui/app/frmavvio.h"
 #include "gui/editors/frmcertificati.h"
 #include "gui/help/frmguida.h"
@@ -98,16 +98,15 @@ bool TfrmMenuCertificati::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TfrmMenuCertificati::btnApriPreventiviClick() {
-  const QString year = txtAnnoPreventivi_->text();
-  if (year.size() != 4) {
+  const std::string year = txtAnnoPreventivi_->text().toStdString();
+  if (!isCertificateYear(year)) {
     showMessage(this, MsgKind::Warning, QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
     txtAnnoPreventivi_->setFocus();
     return;
   }
-  const QString trimmedYear = trimmedText(year);
   auto* editor = findWindow<TfrmCertificati>();
-  editor->setArchivePath(dataFolder() + trimmedYear + qstr(kCertificatiExtension));
-  editor->setWindowTitle(QStringLiteral(" Carvetra - Certificati di Rottamazione anno ") + trimmedYear);
+  editor->setArchivePath(QString::fromStdString(dataPath(certificateArchiveName(year))));
+  editor->setWindowTitle(QStringLiteral(" Carvetra - Certificati di Rottamazione anno ") + qstr(year));
   lblMemory_->setText(QStringLiteral("certificati"));
   close();
 }

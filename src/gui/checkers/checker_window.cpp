@@ -10,21 +10,10 @@
 #include "gui/ui/dialog_parts.h"
 #include "gui/ui/pictures.h"
 #include "gui/ui/platform.h"
+#include "gui/ui/text_input.h"
 #include "gui/ui/widgets.h"
 
 namespace carvetra {
-
-namespace {
-
-// Trims and turns "a"-"z" into capitals, the only letters whose case the program folds.
-QString tidied(const QString& text) {
-  QString out = trimmedText(text);
-  for (QChar& c : out)
-    if (c >= 'a' && c <= 'z') c = QChar(c.unicode() - 'a' + 'A');
-  return out;
-}
-
-}  // namespace
 
 CheckerWindow::CheckerWindow(const Design& design, QWidget* parent) : QDialog(parent), design_(design) {
   setObjectName(QString::fromLatin1(design.formName));
@@ -103,17 +92,8 @@ bool CheckerWindow::keyPress(const QKeyEvent& key) {
   }
 }
 
-void CheckerWindow::tidyField() {
-  const QString text = field_->text();
-  const QString tidy = tidied(text);
-  if (tidy == text) return;
-  // Keep the cursor where the user is typing: only the blanks cut from the front move it.
-  qsizetype lead = 0;
-  while (lead < text.size() && text[lead].unicode() <= 32) ++lead;
-  const qsizetype cursor = std::clamp<qsizetype>(field_->cursorPosition() - lead, 0, tidy.size());
-  field_->setText(tidy);
-  field_->setCursorPosition(static_cast<int>(cursor));
-}
+// Trims and turns "a"-"z" into capitals, the only letters whose case the program folds.
+void CheckerWindow::tidyField() { retype(field_, Transform::TrimUpper); }
 
 // A text longer than the limit, handed over by the caller, stays whole; the user can
 // shorten it but never type beyond the larger of the two lengths.

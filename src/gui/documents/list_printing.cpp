@@ -3,6 +3,7 @@
 #include <QDate>
 #include <string>
 
+#include "core/documents/list_report.h"
 #include "gui/documents/report_output.h"
 #include "gui/ui/widgets.h"
 
@@ -20,11 +21,6 @@ std::vector<report::PreparedPage> listPages(const QString& title, const QStringL
 
 void printList(QWidget* owner, const QString& title, const QStringList& lines) {
   printOrReport(owner, title, listPages(title, lines));
-}
-
-void printList(QWidget* owner, ListWindow window, const QStringList& lines) {
-  const std::string_view title = listTitle(window);
-  printList(owner, QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())), lines);
 }
 
 }  // namespace carvetra

@@ -5,7 +5,6 @@
 #include <QStringList>
 #include <vector>
 
-#include "core/documents/list_report.h"
 #include "core/documents/report.h"
 
 class QWidget;
@@ -18,6 +17,5 @@ std::vector<report::PreparedPage> listPages(const QString& title, const QStringL
 // Prints the list through the print dialog, the default printer preselected. A printer
 // failure is reported in a message; the calling window stays as it was either way.
 void printList(QWidget* owner, const QString& title, const QStringList& lines);
-void printList(QWidget* owner, ListWindow window, const QStringList& lines);
 
 }  // namespace carvetra

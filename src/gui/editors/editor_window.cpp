@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/archive/access_message.h"
 #include "core/archive/archive_file.h"
 #include "core/archive/settings.h"
 #include "core/log/log.h"
@@ -22,6 +23,7 @@
 #include "gui/editors/frmcalendario.h"
 #include "gui/help/frmguida.h"
 #include "gui/ui/platform.h"
+#include "gui/ui/text_input.h"
 #include "gui/ui/windows.h"
 
 namespace carvetra {
@@ -49,13 +51,6 @@ int spanOf(const FieldDef& def) {
 
 bool isFullWidth(const EditorSection& s, const EditorDescription& d) {
   return &s == &d.sections.back();
-}
-
-QString asciiUpper(const QString& text) {
-  QString out = text;
-  for (QChar& c : out)
-    if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - 'a' + 'A');
-  return out;
 }
 
 }  // namespace
@@ -182,7 +177,7 @@ void EditorWindow::buildSections() {
   setTabOrder(textFields_.front(), textFields_.front());
   QWidget* previous = nullptr;
   for (int f = 0; f < rec.fieldCount(); ++f) {
-    QWidget* w = rec.field(f).kind == FieldKind::Text ? static_cast<QWidget*>(field(rec.field(f).name))
+    QWidget* w = rec.field(f).kind == FieldKind::Text ? static_cast<QWidget*>(textField(rec.field(f).name))
                  : rec.field(f).kind == FieldKind::Flag ? static_cast<QWidget*>(flag_)
                                                         : nullptr;
     if (!w) continue;
@@ -226,7 +221,7 @@ QWidget* EditorWindow::buildField(int index, QWidget* section) {
   line->setSpacing(2);
   line->addWidget(edit, 1);
   for (const auto& side : description_.sideButtons) {
-    if (side.field != def.name) continue;
+    if (side.field.view() != def.name) continue;
     const QString control = qstr(side.control);
     auto* button = new ImageButton(control, editorButtonPicture(control), cell);
     button->installEventFilter(this);
@@ -245,11 +240,12 @@ void EditorWindow::wireField(QLineEdit* edit, const FieldDef& def) {
   font.setBold(true);
   edit->setFont(font);
   edit->setMaxLength(def.capacity);
+  acceptOnlyCp1252(edit);
   edit->setAlignment(isCentredField(def.name) ? Qt::AlignCenter : Qt::AlignLeft);
   edit->installEventFilter(this);
   textFields_.push_back(edit);
   for (const auto& cal : description_.calendarFields) {
-    if (cal.field != def.name) continue;
+    if (cal.field.view() != def.name) continue;
     edit->setReadOnly(true);
     calendarModes_.insert(edit, qstr(cal.mode));
   }
@@ -259,22 +255,10 @@ void EditorWindow::wireField(QLineEdit* edit, const FieldDef& def) {
   const Transform transform = def.transform;
   // Only what the user types is transformed: a stored card is shown as it was stored.
   if (transform != Transform::None)
-    connect(edit, &QLineEdit::textEdited, this, [this, edit, transform] { applyTransform(edit, transform); });
+    connect(edit, &QLineEdit::textEdited, this, [edit, transform] { retype(edit, transform); });
 }
 
-void EditorWindow::applyTransform(QLineEdit* edit, Transform transform) {
-  const QString text = edit->text();
-  QString result = trimmedText(text);
-  if (transform == Transform::TrimUpper) result = asciiUpper(result);
-  if (result == text) return;
-  qsizetype lead = 0;
-  while (lead < text.size() && text[lead].unicode() <= 32) ++lead;
-  const int cursor = static_cast<int>(std::clamp<qsizetype>(edit->cursorPosition() - lead, 0, result.size()));
-  edit->setText(result);
-  edit->setCursorPosition(cursor);
-}
-
-QLineEdit* EditorWindow::field(std::string_view name) const {
+QLineEdit* EditorWindow::textField(std::string_view name) const {
   return panel()->findChild<QLineEdit*>("txt" + qstr(name));
 }
 
@@ -286,7 +270,7 @@ void EditorWindow::loadCard(const Record& card, std::int64_t index) {
     const QString value = QString::fromStdString(card.text(f));
     switch (def.kind) {
       case FieldKind::Text:
-        field(def.name)->setText(value);
+        textField(def.name)->setText(value);
         break;
       case FieldKind::Flag:
         if (const auto ticked = flagFromText(card.text(f))) flag_->setChecked(*ticked);
@@ -308,7 +292,7 @@ Record EditorWindow::cardOnScreen() const {
     const FieldDef& def = rec.field(f);
     switch (def.kind) {
       case FieldKind::Text:
-        card.setText(f, field(def.name)->text().toStdString());
+        card.setText(f, textField(def.name)->text().toStdString());
         break;
       case FieldKind::Flag:
         card.setText(f, flag_->isChecked() ? kSi : kNo);
@@ -325,7 +309,7 @@ void EditorWindow::clearCard() {
   const RecordLayout& rec = layout();
   for (int f = 0; f < rec.fieldCount(); ++f) {
     const FieldDef& def = rec.field(f);
-    if (def.kind == FieldKind::Text && !isKeptField(def.name)) field(def.name)->clear();
+    if (def.kind == FieldKind::Text && !isKeptField(def.name)) textField(def.name)->clear();
   }
   flag_->setChecked(false);
   for (QLabel* label : attachments_) label->clear();
@@ -340,7 +324,7 @@ void EditorWindow::newCard() {
 
 void EditorWindow::clearConsignee() {
   const RecordLayout& rec = layout();
-  for (int f = rec.indexOf("Consegnatario"); f <= rec.indexOf("DataScaCon"); ++f) field(rec.field(f).name)->clear();
+  for (int f = rec.indexOf("Consegnatario"); f <= rec.indexOf("DataScaCon"); ++f) textField(rec.field(f).name)->clear();
   field("Consegnatario")->setFocus();
 }
 
@@ -361,7 +345,7 @@ void EditorWindow::setPosition(std::optional<std::int64_t> position) {
   lblPosizione_->setText(position ? QString::number(*position) : QString());
 }
 
-void EditorWindow::showAccessError() { showMessage(this, MsgKind::Critical, qstr(kAccessError)); }
+void EditorWindow::showAccessError() { showMessage(this, MsgKind::Critical, qstr(kAccessMessage)); }
 
 void EditorWindow::handOver(QWidget* window, const char* label, const QString& text) {
   if (auto* l = window->findChild<QLabel*>(QString::fromLatin1(label))) l->setText(text);
@@ -478,7 +462,7 @@ void EditorWindow::enterRing(QLineEdit* from) {
   (*next)->setFocus();
 }
 
-void EditorWindow::checkTaxCode(std::string_view fieldName) {
+void EditorWindow::checkTaxCode(FieldName fieldName) {
   // A code of digits only is a partita IVA: the check window itself turns to that test.
   TfrmCodFisc::openCheck(this, trimmedText(field(fieldName)->text()));
 }

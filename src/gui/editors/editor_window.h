@@ -30,10 +30,10 @@ class EditorWindow : public FullScreenWindow, public CardEditor {
   EditorWindow(const EditorDescription& description, QWidget* parent = nullptr);
 
   const EditorDescription& description() const { return description_; }
-  const RecordLayout& layout() const { return description_.layout(); }
+  const RecordLayout& layout() const { return description_.layout; }
   QWidget* editorWindow() override { return this; }
 
-  QLineEdit* field(std::string_view name) const;
+  QLineEdit* field(FieldName name) const { return textField(name.view()); }
   void loadCard(const Record& card, std::int64_t index) override;
   // The card as the controls hold it.
   Record cardOnScreen() const;
@@ -72,9 +72,11 @@ class EditorWindow : public FullScreenWindow, public CardEditor {
   // Tells the user why the check refused the card.
   virtual void saveRefused() {}
   // The codice fiscale buttons: all digits opens the partita IVA check.
-  void checkTaxCode(std::string_view fieldName);
+  void checkTaxCode(FieldName fieldName);
 
  private:
+  // The text field of a field named in the record's own table.
+  QLineEdit* textField(std::string_view name) const;
   void buildBar();
   void buildSections();
   QWidget* buildField(int index, QWidget* section);
@@ -84,7 +86,6 @@ class EditorWindow : public FullScreenWindow, public CardEditor {
   void showSaved(const Record& card, std::int64_t index, bool wasStored);
   void loadDefaults();
   void storeDefaults();
-  void applyTransform(QLineEdit* edit, Transform transform);
   void openCalendar(QLineEdit* edit);
   void enterRing(QLineEdit* from);
 

@@ -12,11 +12,12 @@
 
 #include "core/archive/archive_file.h"
 #include "core/archive/atomic_file.h"
-#include "core/archive/settings.h"
+#include "core/editors/attachment_name.h"
 #include "gui/editors/editor_window.h"
 #include "gui/search/editor_link.h"
 #include "gui/ui/pictures.h"
 #include "gui/ui/platform.h"
+#include "gui/ui/text_input.h"
 #include "gui/ui/widgets.h"
 
 namespace carvetra {
@@ -30,20 +31,16 @@ const char* const kAskOverwrite =
     "Attenzione: nella cartella dei documenti allegati è presente un file con lo stesso nome.\r\n\r\n"
     "Si vuole sovrascrivere il file esistente?";
 
-// The part after the last folder separator of either system: a card written on Windows
-// may carry backslashes.
-QString bareFileName(const QString& name) {
-  const QString trimmed = trimmedText(name);
-  const qsizetype cut = std::max(trimmed.lastIndexOf('/'), trimmed.lastIndexOf('\\'));
-  const QString bare = trimmed.mid(cut + 1);
-  if (bare == QLatin1String(".") || bare == QLatin1String("..")) return {};
-  return bare;
-}
-
-QString attachmentFolder() { return dataFolder() + qstr(kAttachmentFolder); }
-
-// A path in the form the system and the core take.
+// A path in the form the system and the core take, and back.
 std::string fsPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+QString fromFsPath(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+
+QString attachmentFolder() { return fromFsPath(carvetra::attachmentFolder(fsPath(dataFolder()))); }
+
+// The file a name of a card refers to (attachmentFileName): never outside the folder.
+QString attachmentPath(const QString& name) {
+  return fromFsPath(carvetra::attachmentPath(fsPath(dataFolder()), name.toStdString()));
+}
 
 bool sameFile(const QString& a, const QString& b) {
   std::error_code ec;
@@ -55,11 +52,6 @@ bool sameFile(const QString& a, const QString& b) {
 FileChooser& attachmentFileChooser() {
   static FileChooser chooser;
   return chooser;
-}
-
-QString attachmentPath(const QString& name) {
-  const QString bare = bareFileName(name);
-  return bare.isEmpty() ? QString() : attachmentFolder() + '/' + bare;
 }
 
 TfrmAllegaCartella::TfrmAllegaCartella(QWidget* parent)
@@ -134,6 +126,7 @@ QWidget* TfrmAllegaCartella::buildSlot(int number, QWidget* parent) {
   description->setObjectName("txtDesc" + n);
   description->setFont(bold);
   description->setMaxLength(250);
+  acceptOnlyCp1252(description);
   description->setGeometry(10, 82, 580, 30);
 
   const int slot = number - 1;
@@ -185,7 +178,8 @@ QString TfrmAllegaCartella::chooseFile() {
 void TfrmAllegaCartella::sfoglia(int slot) {
   const QString chosen = chooseFile();
   if (chosen.isEmpty()) return;
-  const QString name = bareFileName(chosen);
+  // The name the card can keep, which is also the name the file is copied under.
+  const QString name = QString::fromStdString(storableAttachmentName(chosen.toStdString()));
   QLineEdit* field = slotsOnCard_[slot].name;
   const QString previous = field->text();
   field->setText(name);

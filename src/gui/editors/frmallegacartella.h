@@ -19,11 +19,6 @@ namespace carvetra {
 using FileChooser = std::function<QString(QFileDialog& dialog)>;
 FileChooser& attachmentFileChooser();
 
-// The file an attachment name of a card refers to in the attachment folder. The name is
-// reduced to its bare file name first, so that a damaged or crafted card cannot point
-// outside the folder; empty when nothing of a file name is left.
-QString attachmentPath(const QString& name);
-
 class TfrmAllegaCartella : public FramedDialog {
   Q_OBJECT
  public:

@@ -40,7 +40,7 @@ void importIntoEditor(Archive target, const Record& card, std::span<const FieldD
   if (!editor) return;
   for (const FieldDef& f : fields) {
     if (auto* txt = ownControl<QLineEdit>(editor->editorWindow(), "txt" + qstr(f.name)))
-      txt->setText(QString::fromStdString(card.text(f.name)));
+      txt->setText(QString::fromStdString(card.text(FieldName::of(f))));
   }
 }
 

@@ -58,7 +58,7 @@ QVariant ExportModel::headerData(int section, Qt::Orientation orientation, int r
   if (orientation != Qt::Horizontal || section < 0 || section > kExportColumns) return {};
   const ExportColumn* column = section == 0 ? nullptr : &kind_.columns[static_cast<std::size_t>(section - 1)];
   if (role == Qt::DisplayRole) return column ? qstr(column->header) : QStringLiteral("N.");
-  if (role == ColumnNameRole) return column ? "col" + qstr(column->field) : QStringLiteral("colNum");
+  if (role == ColumnNameRole) return column ? "col" + qstr(column->field.view()) : QStringLiteral("colNum");
   return {};
 }
 

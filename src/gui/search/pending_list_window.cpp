@@ -11,13 +11,13 @@ namespace carvetra {
 PendingListWindow::PendingListWindow(const PendingKind& kind, QWidget* parent)
     : FramedDialog(862, 560, Qt::black, Qt::white, parent), kind_(kind) {
   setObjectName(qstr(kind.objectName));
-  setWindowTitle(qstr(kind.title));
+  setWindowTitle(' ' + qstr(kind.listTitle));
   panContainer_ = new ResultPanel(false, this);
   panContainer_->move((width() - panContainer_->width()) / 2, (height() - panContainer_->height()) / 2);
   connect(panContainer_, &ResultPanel::chosen, this, &PendingListWindow::chosen);
   connect(panContainer_, &ResultPanel::closeRequested, this, &QDialog::reject);
   connect(panContainer_, &ResultPanel::printRequested, this,
-          [this] { printList(this, qstr(kind_.printTitle), panContainer_->lines()); });
+          [this] { printList(this, qstr(kind_.listTitle), panContainer_->lines()); });
   build();
   panContainer_->focusTrova();
 }
@@ -28,7 +28,7 @@ void PendingListWindow::build() {
   path_ = archivePathOf(kind_.archive);
   if (path_.empty()) return;
   const RecordLayout& layout = layoutOf(kind_.archive);
-  const int flag = layout.indexOf(kind_.flagField);
+  const int flag = layout.indexOf(kind_.flagField);  // a flag of the archive: checked when built
   const std::string listed = toCp1252(kind_.listedValue);
   const auto accept = [&](const std::uint8_t* record) {
     return trimmed(slotBytes(layout, record, flag)) == listed;

@@ -1,25 +1,22 @@
 #include "gui/search/search_window.h"
 
 #include <QKeyEvent>
-#include <QShowEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 
+#include "core/archive/access_message.h"
 #include "core/archive/archive_file.h"
-#include "core/archive/text.h"
 #include "core/search/match.h"
 #include "gui/documents/list_printing.h"
 #include "gui/search/editor_link.h"
 #include "gui/search/result_panel.h"
 #include "gui/ui/platform.h"
+#include "gui/ui/text_input.h"
 #include "gui/ui/widgets.h"
 
 namespace carvetra {
-
-const char* const kAccessMessage =
-    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.";
 
 namespace {
 
@@ -43,7 +40,7 @@ SearchWindow::SearchWindow(const SearchKind& kind, QWidget* parent)
   connect(panContainer_, &ResultPanel::chosen, this, &SearchWindow::chosen);
   connect(panContainer_, &ResultPanel::closeRequested, this, &QDialog::reject);
   connect(panContainer_, &ResultPanel::printRequested, this,
-          [this] { printList(this, qstr(kind_.printTitle), panContainer_->lines()); });
+          [this] { printList(this, qstr(kind_.listTitle), panContainer_->lines()); });
 }
 
 QWidget* SearchWindow::buildFilterPanel() {
@@ -71,10 +68,11 @@ QWidget* SearchWindow::buildFilterPanel() {
     const int y = kRowTop + static_cast<int>(i / 2) * kRowHeight;
     textLabel(qstr(f.caption), verdana, Qt::black, panel)->setGeometry(x, y, kColumnWidth, 18);
     auto* field = new QLineEdit(panel);
-    field->setObjectName("txt" + qstr(f.field));
+    field->setObjectName("txt" + qstr(f.field.view()));
+    acceptOnlyCp1252(field);
     field->setFont(bold);
     field->setGeometry(x, y + 22, kColumnWidth, 28);
-    focusHighlight("eff" + qstr(f.field), field);
+    focusHighlight("eff" + qstr(f.field.view()), field);
     field->installEventFilter(this);
     if (i > 0) setTabOrder(filters_[i - 1], field);
     filters_[i] = field;
@@ -138,14 +136,14 @@ bool SearchWindow::eventFilter(QObject* watched, QEvent* event) {
 void SearchWindow::btnCercaClick() {
   CardFilter filter(layoutOf(kind_.archive));
   for (std::size_t i = 0; i < filters_.size(); ++i)
-    filter.add(kind_.filters[i].field, toCp1252(filters_[i]->text().toStdString()));
+    filter.add(kind_.filters[i].field, filters_[i]->text().toStdString());
   lblConta_->setText(QString::number(filter.required()));
 
   path_ = archivePathOf(kind_.archive);
   ResultList results;
   const auto accept = [&filter](const std::uint8_t* record) { return filter.accepts(record); };
   if (path_.empty() || !collectLines(path_, kind_.line, accept, results)) {
-    showMessage(this, MsgKind::Plain, QString::fromUtf8(kAccessMessage));
+    showMessage(this, MsgKind::Plain, qstr(kAccessMessage));
     return;
   }
   panContainer_->setResults(std::move(results));

@@ -15,9 +15,6 @@ namespace carvetra {
 
 class ResultPanel;
 
-// The plain message of a search that could not read its archive.
-extern const char* const kAccessMessage;
-
 class SearchWindow : public FramedDialog {
   Q_OBJECT
  public:

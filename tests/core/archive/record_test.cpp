@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -47,7 +48,7 @@ std::string bytesAt(const Record& r, int offset, int n) {
 TEST(Record, FlagsAreStoredAsSiAndNoInWindows1252) {
   struct Case {
     const RecordLayout& (*layout)();
-    const char* field;
+    FieldName field;
     int offset;
   } cases[] = {{&veicoloLayout, "Ricontatta", 1869},
                {&delegaLayout, "Firmata", 2224},
@@ -55,10 +56,10 @@ TEST(Record, FlagsAreStoredAsSiAndNoInWindows1252) {
   for (const auto& c : cases) {
     Record r(c.layout());
     r.setText(c.field, kSi);
-    EXPECT_EQ(bytesAt(r, c.offset, 3), std::string("\x02S\xEC", 3)) << c.field;
+    EXPECT_EQ(bytesAt(r, c.offset, 3), std::string("\x02S\xEC", 3)) << c.field.view();
     EXPECT_EQ(r.text(c.field), kSi);
     r.setText(c.field, kNo);
-    EXPECT_EQ(bytesAt(r, c.offset, 3), std::string("\x02No", 3)) << c.field;
+    EXPECT_EQ(bytesAt(r, c.offset, 3), std::string("\x02No", 3)) << c.field.view();
   }
 }
 
@@ -115,6 +116,33 @@ TEST(Record, ADamagedLengthByteNeverReadsPastItsSlot) {
   r.data()[r.layout().offset(f)] = 255;
   EXPECT_EQ(r.raw(f).size(), 20u);
   EXPECT_EQ(r.text(f), "");
+}
+
+TEST(RecordLayout, ANameIsFoundOnlyInTheRecordThatHasIt) {
+  EXPECT_EQ(certificatoLayout().find("DataPresa"), 40);
+  EXPECT_EQ(certificatoLayout().find("DataPres"), std::nullopt);
+  EXPECT_EQ(delegaLayout().find("DataPresa"), std::nullopt);
+  EXPECT_EQ(delegaLayout().indexOf("Telaio"), 6);
+  // A name of another record is never an index, so never an offset.
+  EXPECT_THROW(delegaLayout().indexOf("DataPresa"), std::out_of_range);
+  Record r(delegaLayout());
+  EXPECT_THROW(r.setText("NumCert", "1"), std::out_of_range);
+  EXPECT_TRUE(std::all_of(r.data(), r.data() + r.layout().size(), [](std::uint8_t b) { return b == 0; }));
+}
+
+TEST(Record, TypingTransformsTrimAndFoldOnlyAsciiLetters) {
+  const struct {
+    Transform transform;
+    const char* typed;
+    const char* kept;
+  } cases[] = {
+      {Transform::None, "  ab12cd ", "  ab12cd "},
+      {Transform::Trim, " \tmario@posta.example  ", "mario@posta.example"},
+      {Transform::TrimUpper, " ab 123 cd ", "AB 123 CD"},
+      {Transform::TrimUpper, "rss\xC3\xA8", "RSS\xC3\xA8"},  // è keeps its case
+      {Transform::TrimUpper, "   ", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(typedText(c.typed, c.transform), c.kept) << c.typed;
 }
 
 }  // namespace

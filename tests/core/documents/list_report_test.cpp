@@ -115,20 +115,5 @@ TEST(ListReport, LinesPrintLiterallyAndTheFooterShowsTheDate) {
   }
 }
 
-TEST(ListReport, EachWindowHasItsTitle) {
-  const struct {
-    ListWindow window;
-    const char* title;
-  } cases[] = {
-      {ListWindow::TrovaVeicoli, "Riepilogo veicoli e proprietari"},
-      {ListWindow::TrovaDeleghe, "Riepilogo deleghe per demolizioni"},
-      {ListWindow::TrovaCertificati, "Riepilogo Certificati di Rottamazione"},
-      {ListWindow::NonFirmate, "Riepilogo deleghe da stampare e firmare"},
-      {ListWindow::NonConsegnati, "Riepilogo veicoli non cancellati dal PRA"},
-      {ListWindow::DaRicontattare, "Riepilogo proprietari da ricontattare"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(listTitle(c.window), c.title);
-}
-
 }  // namespace
 }  // namespace carvetra

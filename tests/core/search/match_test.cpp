@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/archive/text.h"
 #include "support/cards.h"
 
 namespace carvetra {
@@ -11,14 +10,14 @@ namespace {
 using test::card;
 
 struct MatchCase {
-  const char* field;
+  FieldName field;
   const char* filter;  // as typed, UTF-8
   const char* stored;  // UTF-8
   bool listed;
 };
 
 void PrintTo(const MatchCase& c, std::ostream* os) {
-  *os << c.field << " '" << c.filter << "' in '" << c.stored << "'";
+  *os << c.field.view() << " '" << c.filter << "' in '" << c.stored << "'";
 }
 
 class OneFilter : public ::testing::TestWithParam<MatchCase> {};
@@ -27,8 +26,8 @@ TEST_P(OneFilter, ListsTheCardWhenTheFilterOccursInItsField) {
   const MatchCase& c = GetParam();
   const Record r = card(delegaLayout(), {{c.field, c.stored}});
   CardFilter filter(delegaLayout());
-  filter.add(c.field, toCp1252(c.filter));
-  EXPECT_EQ(filter.accepts(r.data()), c.listed) << c.field << " '" << c.filter << "' in '" << c.stored << "'";
+  filter.add(c.field, c.filter);
+  EXPECT_EQ(filter.accepts(r.data()), c.listed) << c.field.view() << " '" << c.filter << "' in '" << c.stored << "'";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -40,9 +39,9 @@ INSTANTIATE_TEST_SUITE_P(
         // ASCII letters fold, accented ones keep their case
         MatchCase{"Proprietario", "ROSSI", "Rossi Mario", true}, MatchCase{"Proprietario", "ROSSI", "rossi", true},
         MatchCase{"Proprietario", "rossi", "ROSSI MARIO", true},
-        MatchCase{"Proprietario", "\xC3\x88", "Nicol\xC3\xA8", false},          // È vs è
-        MatchCase{"Proprietario", "\xC3\xA8", "Nicol\xC3\xA8", true},           // è vs è
-        MatchCase{"Proprietario", "NICOL\xC3\x88", "Nicol\xC3\x88", true},      // È vs È, ASCII folded
+        MatchCase{"Proprietario", "\xC3\x88", "Nicol\xC3\xA8", false},      // È vs è
+        MatchCase{"Proprietario", "\xC3\xA8", "Nicol\xC3\xA8", true},       // è vs è
+        MatchCase{"Proprietario", "NICOL\xC3\x88", "Nicol\xC3\x88", true},  // È vs È, ASCII folded
         // the filter is not trimmed: a trailing blank is required
         MatchCase{"Proprietario", "rossi ", "Rossi Mario", true},
         MatchCase{"Proprietario", "rossi ", "Mario Rossi", false},
@@ -50,7 +49,22 @@ INSTANTIATE_TEST_SUITE_P(
         // a filter longer than the field, and an empty field
         MatchCase{"Targa", "AB123CDE", "AB123CD", false}, MatchCase{"Targa", "AB", "", false},
         // a filter of blanks only is left out, so with no other filter every card is listed
-        MatchCase{"Targa", "   ", "", true}, MatchCase{"Targa", "\t ", "AB123CD", true}));
+        MatchCase{"Targa", "   ", "", true}, MatchCase{"Targa", "\t ", "AB123CD", true},
+        // a character the archives cannot hold matches no card, not even the "?" that
+        // was stored for it; a typed "?" is a question mark like any other
+        MatchCase{"Proprietario", "\xE6\x9D\x8E", "\xE6\x9D\x8E", false},  // 李, stored as "?"
+        MatchCase{"Proprietario", "Ro\xE6\x9D\x8E", "Rossi", false},
+        MatchCase{"Proprietario", "?", "\xE6\x9D\x8E", true}));
+
+TEST(CardFilter, AFilterNoCardCanMatchStillCountsAndListsNothing) {
+  CardFilter filter(veicoloLayout());
+  filter.add("Marca", "Fiat");
+  filter.add("Proprietario", "\xD0\x9E\xD0\xBB\xD0\xB5\xD0\xB3");  // Олег
+  filter.add("Luogo", "Roma");                                     // a field vehicle cards do not have
+  EXPECT_EQ(filter.required(), 3);
+  const Record fiat = card(veicoloLayout(), {{"Marca", "Fiat"}, {"Proprietario", "????"}});
+  EXPECT_FALSE(filter.accepts(fiat.data()));
+}
 
 TEST(CardFilter, CountsOnlyTheFiltersThatAreNotBlank) {
   CardFilter filter(veicoloLayout());

@@ -1,7 +1,8 @@
 #include <QDate>
-#include <QLocale>
-#include <QMessageBox>
 #include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -317,6 +318,21 @@ TEST_F(ChangePasswordTest, AConfirmationInAnotherLetterCaseIsRefused) {
   EXPECT_EQ(stored(), "LANTERNABLUSUD");
 }
 
+// The stored form has one byte per character: a new password takes only characters of
+// Windows-1252, whether typed or pasted.
+TEST_F(ChangePasswordTest, TheNewPasswordTakesOnlyWhatTheFileCanHold) {
+  QTest::keyClicks(oldField, "lanternablusud");
+  newField->setFocus();
+  typeText(newField, QString::fromUtf8("Олег"));
+  EXPECT_EQ(newField->text(), "");
+  typeText(newField, QString::fromUtf8("città"));
+  paste(confirm, QString::fromUtf8("cit李tà"));
+  EXPECT_EQ(confirm->text(), QString::fromUtf8("città"));
+  QTest::mouseClick(changeOk, Qt::LeftButton);
+  EXPECT_EQ(takeMessage().text, "Modifica della password completata con successo.");
+  EXPECT_EQ(stored(), "CITT\xE0");
+}
+
 TEST_F(ChangePasswordTest, AReadOnlyPasswordFileKeepsTheOldPassword) {
   const std::string before = test::readBytes(dir.file("unins000.dll"));
   test::makeReadOnly(dir.file("unins000.dll"));
@@ -431,6 +447,33 @@ TEST_F(NavigationTest, AYearOfFewerThanFourDigitsIsRefused) {
   EXPECT_EQ(visibleLargeWindow(), launcher);
   EXPECT_EQ(child<QLabel>(findWindow<TfrmCertificati>(), "lblFile")->text(), "");
   EXPECT_EQ(findWindow<TfrmCertificati>()->windowTitle(), " Carvetra - Certificati di Rottamazione");
+}
+
+// The key filter keeps typing to digits, but the field's own menu can still paste: a
+// pasted "../x" would name an archive outside the program folder.
+TEST_F(NavigationTest, AYearPastedThroughTheMenuMustBeFourDigitsToo) {
+  click(launcher, "imgCertificati");
+  ASSERT_TRUE(QTest::qWaitForWindowActive(years));
+  auto* year = child<QLineEdit>(years, "txtAnnoPreventivi");
+  year->selectAll();
+  QApplication::clipboard()->setText("../x");
+  // What the system sends on a right click (QTest's clicks go to the widget alone).
+  QContextMenuEvent rightClick(QContextMenuEvent::Mouse, year->rect().center(),
+                               year->mapToGlobal(year->rect().center()));
+  QApplication::sendEvent(year, &rightClick);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  QAction* pasteAction = nullptr;
+  const QString pasteKeys = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+  for (QAction* action : menu->actions())
+    if (action->text().endsWith('\t' + pasteKeys)) pasteAction = action;
+  ASSERT_NE(pasteAction, nullptr);
+  QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(pasteAction).center());
+  EXPECT_EQ(year->text(), "../x");
+  QTest::mouseClick(child<QPushButton>(years, "btnApriPreventivi"), Qt::LeftButton);
+  EXPECT_EQ(takeMessage().text, "Attenzione: indicare l'anno solare utilizzando quattro cifre.");
+  EXPECT_EQ(visibleLargeWindow(), years);
+  EXPECT_EQ(child<QLabel>(findWindow<TfrmCertificati>(), "lblFile")->text(), "");
 }
 
 TEST_F(NavigationTest, TheLauncherEndsTheProgram) {

@@ -132,7 +132,7 @@ TEST(ListPrinting, WindowTitleAndPrinterFailure) {
   OutputRecorder recorder;
   recorder.printOutcome = PrintOutcome::Failed;
   QWidget owner;
-  printList(&owner, ListWindow::NonConsegnati, {"riga"});
+  printList(&owner, "Riepilogo veicoli non cancellati dal PRA", {"riga"});
   ASSERT_EQ(recorder.printed.size(), 1u);
   EXPECT_EQ(objectText(recorder.printed[0][0], "txtTitolo"), "Riepilogo veicoli non cancellati dal PRA");
   ASSERT_EQ(recorder.messages.size(), 1u);

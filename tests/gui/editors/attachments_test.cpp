@@ -97,6 +97,35 @@ TEST_F(AttachmentsTest, AFileOfTheSameNameIsReplacedOnlyOnYes) {
   }
 }
 
+// The card keeps names in Windows-1252: a file whose name has other characters is
+// copied under the name the card can keep, so that "Apri" finds it.
+TEST_F(AttachmentsTest, ANameTheCardCannotHoldIsCopiedUnderTheNameItCan) {
+  const QString stored = "________.pdf";
+  test::writeBytes(source->file("документ.pdf"), "scan");
+  choose(source->file("документ.pdf"));
+  auto w = openFor(veicoli.get(), "veicoli");
+  click(w.get(), "btnSfoglia01");
+  EXPECT_EQ(text(w.get(), "txtFile01"), stored);
+  EXPECT_EQ(test::readBytes(inFolder("________.pdf")), "scan");
+  EXPECT_TRUE(messages.empty());
+  click(w.get(), "btnApri01");
+  EXPECT_EQ(opened, std::vector<QString>{QString::fromStdString(inFolder("________.pdf"))});
+  paste(child(w.get(), "txtDesc01"), QString::fromUtf8("Verbale 李"));
+  click(w.get(), "btnApplica");
+  EXPECT_EQ(labels(veicoli.get()), QStringList({stored, "", "", "Verbale", "", ""}));
+
+  // Another name that the card keeps the same way meets the overwrite question.
+  test::writeBytes(source->file("протокол.pdf"), "other scan");
+  choose(source->file("протокол.pdf"));
+  answers = {QMessageBox::No};
+  auto again = openFor(deleghe.get(), "deleghe");
+  click(again.get(), "btnSfoglia02");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, QString::fromUtf8(kAskOverwrite));
+  EXPECT_EQ(text(again.get(), "txtFile02"), stored);
+  EXPECT_EQ(test::readBytes(inFolder("________.pdf")), "scan");
+}
+
 TEST_F(AttachmentsTest, ChoosingTheFileAlreadyInTheFolderKeepsItWhole) {
   QDir().mkpath(QString::fromStdString(dir.file("Documenti_Allegati")));
   test::writeBytes(inFolder("verbale.pdf"), "the only copy");

@@ -47,14 +47,14 @@ class EditorTest : public GuiFixture {
     if (button) QTest::mouseClick(button, Qt::LeftButton);
   }
   static QString position(QWidget* editor) { return child<QLabel>(editor, "lblPosizione")->text(); }
-  static void type(EditorWindow* editor, const char* field, const QString& text) {
+  static void type(EditorWindow* editor, FieldName field, const QString& text) {
     QLineEdit* edit = editor->field(field);
     edit->setFocus();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
     typeText(edit, text);
   }
-  static QString text(EditorWindow* editor, const char* field) { return editor->field(field)->text(); }
+  static QString text(EditorWindow* editor, FieldName field) { return editor->field(field)->text(); }
 
   // Runs fn on the modal window that the next action opens; fn must close it.
   static void onModal(std::function<void(QWidget*)> fn) {
@@ -72,7 +72,7 @@ class EditorTest : public GuiFixture {
       r.setText("Marca", "Fiat");
       r.setText("Modello", "Panda");
       r.setText("Targa", plate);
-      r.setText(layout.indexOf("Ricontatta") >= 0 ? "Ricontatta" : "Classe", "No");
+      r.setText(layout.find("Ricontatta").value_or(layout.indexOf("Classe")), "No");
       ASSERT_GE(appendCard(dir.file(file), r), 0);
     }
   }
@@ -122,7 +122,7 @@ TEST_F(EditorTest, NavigationOverThreeCards) {
 TEST_F(EditorTest, EachRequiredFieldIsCheckedInOrder) {
   struct Case {
     std::function<EditorWindow*()> open;
-    std::vector<const char*> required;
+    std::vector<FieldName> required;
   };
   const Case cases[] = {
       {[this] { return open<TfrmVeicoli>(); }, {"Marca", "Modello", "Targa", "Proprietario"}},
@@ -137,15 +137,15 @@ TEST_F(EditorTest, EachRequiredFieldIsCheckedInOrder) {
     const auto& required = editor->description().required;
     ASSERT_EQ(required.size(), c.required.size());
     // Fill every required field; the calendar dates are set as a stored card would set them.
-    for (const char* f : c.required) editor->field(f)->setText("x");
+    for (FieldName f : c.required) editor->field(f)->setText("x");
     for (std::size_t i = 0; i < c.required.size(); ++i) {
       QLineEdit* edit = editor->field(c.required[i]);
       edit->setText("   ");  // blanks count as empty
       click(editor, "cmdSalva");
       const ShownMessage m = takeMessage();
       EXPECT_EQ(m.kind, MsgKind::Warning);
-      EXPECT_EQ(m.text, QString::fromUtf8(required[i].message.data())) << c.required[i];
-      EXPECT_TRUE(edit->hasFocus()) << c.required[i];
+      EXPECT_EQ(m.text, QString::fromUtf8(required[i].message.data())) << c.required[i].view();
+      EXPECT_TRUE(edit->hasFocus()) << c.required[i].view();
       edit->setText("x");
     }
     EXPECT_EQ(position(editor), "");
@@ -196,7 +196,8 @@ TEST_F(EditorTest, AReadOnlyArchiveGivesTheAccessMessageAndLosesNothing) {
   auto* editor = open<TfrmVeicoli>();
   for (const char* button : {"cmdPrimo", "cmdSalva"}) {
     if (std::string(button) == "cmdSalva")
-      for (const char* f : {"Marca", "Modello", "Targa", "Proprietario"}) editor->field(f)->setText("x");
+      for (FieldName f : std::initializer_list<FieldName>{"Marca", "Modello", "Targa", "Proprietario"})
+        editor->field(f)->setText("x");
     click(editor, button);
     const ShownMessage m = takeMessage();
     EXPECT_EQ(m.kind, MsgKind::Critical);
@@ -230,6 +231,32 @@ TEST_F(EditorTest, TypingTransformsReactOnlyToTyping) {
   r.setText("Targa", "ab 1");
   editor->loadCard(r, 0);
   EXPECT_EQ(plate->text(), "ab 1");
+}
+
+// The archives hold Windows-1252: what it cannot hold never reaches a field, so a card
+// is stored as the user sees it.
+TEST_F(EditorTest, FieldsTakeOnlyWhatTheArchiveCanHold) {
+  auto* editor = open<TfrmVeicoli>();
+  type(editor, "Proprietario", QString::fromUtf8("Олег Rossi"));
+  EXPECT_EQ(text(editor, "Proprietario"), " Rossi");
+  QLineEdit* note = editor->field("Note");
+  paste(note, QString::fromUtf8("Città 李 €5 😀"));
+  EXPECT_EQ(note->text(), QString::fromUtf8("Città  €5 "));
+  EXPECT_EQ(note->cursorPosition(), note->text().size());
+  type(editor, "Targa", QString::fromUtf8("ab李1"));  // the capitals still follow typing
+  EXPECT_EQ(text(editor, "Targa"), "AB1");
+  type(editor, "Marca", "Fiat");
+  type(editor, "Modello", "Uno");
+
+  click(editor, "cmdSalva");
+  EXPECT_EQ(takeMessage().kind, MsgKind::Information);
+  Record stored(veicoloLayout());
+  ASSERT_TRUE(readCard(dir.file("Veicoli.pro"), 0, stored));
+  EXPECT_EQ(stored.text("Proprietario"), "Rossi");
+  EXPECT_EQ(stored.text("Note"),
+            "Citt\xC3\xA0  \xE2\x82\xAC"
+            "5");
+  EXPECT_EQ(stored.text("Targa"), "AB1");
 }
 
 TEST_F(EditorTest, TheCardNumberTakesDigitsOnly) {
@@ -468,7 +495,7 @@ TEST_F(EditorTest, NumberingWindow) {
 TEST_F(EditorTest, FieldButtonsOpenTheirChecksWithTheFieldsValue) {
   auto* editor = open<TfrmVeicoli>();
   struct Case {
-    const char* field;
+    FieldName field;
     QString value;
     const char* button;
     const char* window;

@@ -42,7 +42,7 @@ void PrintTo(Refusal r, std::ostream* os) {
 struct ArchiveCase {
   Archive archive;
   const char* file;
-  const char* flag;  // set so that a readable archive would put every card on the pending list
+  FieldName flag;  // set so that a readable archive would put every card on the pending list
   const char* listedValue;
 };
 
@@ -69,7 +69,7 @@ std::string bytesOf(const Record& r) {
 // A card with every field filled: each text field holds its own name, as far as it fits.
 Record fullCard(const ArchiveCase& a) {
   Record r(layoutOf(a.archive));
-  for (const FieldDef& f : r.layout().fields()) r.setText(f.name, f.name);
+  for (const FieldDef& f : r.layout().fields()) r.setText(FieldName::of(f), f.name);
   r.setText(a.flag, a.listedValue);
   return r;
 }

@@ -42,12 +42,12 @@ class PendingListTest : public test::GuiTest {
 struct ListCase {
   Archive archive;
   const char* file;
-  const char* flag;
+  FieldName flag;
   LineFormat format;
   std::vector<int> listed;  // which of the flags below put the card on the list
 };
 
-void PrintTo(const ListCase& c, std::ostream* os) { *os << c.file << " " << c.flag; }
+void PrintTo(const ListCase& c, std::ostream* os) { *os << c.file << " " << c.flag.view(); }
 
 // The flag of each card, in file order: Sì, No, empty, then other texts near them.
 const std::vector<std::string> kFlags = {"S\xEC", "No", "", "si", "NO", "S"};
@@ -83,7 +83,7 @@ TEST_F(PendingListTest, DoubleClickShowsTheCardInTheEditorOfItsArchive) {
   const struct {
     Archive archive;
     const char* file;
-    const char* flag;
+    FieldName flag;
     std::string_view value;
   } lists[] = {{Archive::Veicoli, "Veicoli.pro", "Ricontatta", kSi},
                {Archive::Deleghe, "Deleghe.pro", "Firmata", kNo},

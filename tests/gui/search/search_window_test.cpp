@@ -64,6 +64,23 @@ TEST_F(SearchWindowTest, TypedFiltersMustAllOccurInTheirFields) {
   EXPECT_EQ(text(w.get(), "lblTrovate"), "Il presente riepilogo contiene 1 schede.");
 }
 
+// A filter takes only what the archive can hold. A card stored by an older version with
+// "????" for a name it could not hold is not found by typing that name.
+TEST_F(SearchWindowTest, AFilterTakesOnlyWhatTheArchiveCanHold) {
+  auto cards = vehicles();
+  cards.push_back(card(veicoloLayout(), {{"Proprietario", "\xD0\x9E\xD0\xBB\xD0\xB5\xD0\xB3"}, {"Targa", "ZZ"}}));
+  test::writeArchive(dir.file("Veicoli.pro"), cards);
+  auto w = open<TfrmTrovaVeicoli>(veicoli.get(), "veicoli");
+  auto* owner = child<QLineEdit>(w.get(), "txtProprietario");
+  owner->setFocus();
+  typeText(owner, QString::fromUtf8("Олег"));
+  EXPECT_EQ(owner->text(), "");
+  paste(owner, QString::fromUtf8("Ros李si"));
+  EXPECT_EQ(owner->text(), "Rossi");
+  click(w.get(), "btnCerca");
+  EXPECT_EQ(listed(w.get()), QStringList({line(LineFormat::Veicolo, cards[0]), line(LineFormat::Veicolo, cards[2])}));
+}
+
 TEST_F(SearchWindowTest, DelegationDatesMatchAsText) {
   test::writeArchive(dir.file("Deleghe.pro"), {card(delegaLayout(), {{"Data", "15/03/2021"}, {"Targa", "A1"}}),
                                                card(delegaLayout(), {{"Data", "02/03/2020"}, {"Targa", "A2"}}),
@@ -92,7 +109,9 @@ TEST_F(SearchWindowTest, AnUnreadableArchiveKeepsTheFilterPanelWithTheNotice) {
   click(w.get(), "btnCerca");
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].kind, MsgKind::Plain);
-  EXPECT_EQ(messages[0].text, QString::fromUtf8(kAccessMessage));
+  EXPECT_EQ(messages[0].text, QString::fromUtf8("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+                                                "Accertarsi di possedere i privilegi di scrittura nella cartella di "
+                                                "installazione del programma."));
   EXPECT_TRUE(messages[0].text.contains("archivio.\n\r\n\rAccertarsi"));
   EXPECT_TRUE(child(w.get(), "panAvvio")->isVisible());
   EXPECT_TRUE(child(w.get(), "lblAttendere")->isVisible());
@@ -237,7 +256,7 @@ std::map<std::string_view, QString> markTextFields(EditorWindow* editor, const R
 Record fullCard(const RecordLayout& layout) {
   Record r(layout);
   for (const FieldDef& f : layout.fields())
-    if (f.kind == FieldKind::Text) r.setText(f.name, "x" + std::string(f.name));
+    if (f.kind == FieldKind::Text) r.setText(FieldName::of(f), "x" + std::string(f.name));
   return r;
 }
 
@@ -260,8 +279,8 @@ TEST_P(ImportTest, CopiesOnlyTheListedFieldsOfTheChosenCard) {
 
   // Two cards with equal lines: the second, chosen, is the one copied.
   Record decoy = fullCard(source);
-  for (const char* field : {"TelCasa", "DataNascPro", "LuogoNascCon", "Impresa"})
-    if (source.indexOf(field) >= 0) decoy.setText(field, "decoy");
+  for (std::string_view field : {"TelCasa", "DataNascPro", "LuogoNascCon", "Impresa"})
+    if (const auto i = source.find(field)) decoy.setText(*i, "decoy");
   const Record chosen = fullCard(source);
   test::writeArchive(dir.file(archive), {decoy, chosen});
   target->loadCard(Record(targetLayout), 6);
@@ -281,7 +300,7 @@ TEST_P(ImportTest, CopiesOnlyTheListedFieldsOfTheChosenCard) {
   for (const FieldDef& f : targetLayout.fields()) {
     if (f.kind != FieldKind::Text) continue;
     const bool copied = std::find(c.fields.begin(), c.fields.end(), f.name) != c.fields.end();
-    const QString expected = copied ? QString::fromStdString(chosen.text(f.name)) : before.at(f.name);
+    const QString expected = copied ? QString::fromStdString(chosen.text(FieldName::of(f))) : before.at(f.name);
     EXPECT_EQ(text(target, "txt" + qstr(f.name)), expected) << f.name;
   }
   EXPECT_EQ(text(target, "lblPosizione"), "7");

@@ -1,0 +1,67 @@
+#include "core/search/kinds.h"
+
+#include <gtest/gtest.h>
+
+namespace carvetra {
+namespace {
+
+TEST(Kinds, EachListPrintsUnderItsOwnTitle) {
+  const struct {
+    std::string_view listTitle;
+    const char* title;
+  } cases[] = {
+      {trovaVeicoli().listTitle, "Riepilogo veicoli e proprietari"},
+      {trovaDeleghe().listTitle, "Riepilogo deleghe per demolizioni"},
+      {trovaCertificati().listTitle, "Riepilogo Certificati di Rottamazione"},
+      {nonFirmate().listTitle, "Riepilogo deleghe da stampare e firmare"},
+      {nonConsegnati().listTitle, "Riepilogo veicoli non cancellati dal PRA"},
+      {daRicontattare().listTitle, "Riepilogo proprietari da ricontattare"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.listTitle, c.title);
+}
+
+// The checks the build runs on every description, here on descriptions that name a
+// field of the wrong record: each must be refused.
+TEST(Kinds, ADescriptionNamingAFieldOfAnotherRecordIsRefused) {
+  SearchKind filterOfDelegations = trovaVeicoli();
+  filterOfDelegations.filters[5].field = "Luogo";
+  SearchKind linesOfDelegations = trovaVeicoli();
+  linesOfDelegations.line = LineFormat::Delega;
+  SearchKind filterOnAFlag = trovaDeleghe();
+  filterOnAFlag.filters[0].field = "Firmata";
+
+  constexpr ModeAction kImportsWhatDelegationsLack[] = {{"deleghe", Archive::Deleghe, "Classe", "Questioni"}};
+  constexpr ModeAction kImportsBackwards[] = {{"deleghe", Archive::Deleghe, "DataScaPro", "Classe"}};
+  SearchKind importTooFar = trovaVeicoli();
+  importTooFar.modes = kImportsWhatDelegationsLack;
+  SearchKind importBackwards = trovaVeicoli();
+  importBackwards.modes = kImportsBackwards;
+
+  for (const SearchKind* kind :
+       {&filterOfDelegations, &linesOfDelegations, &filterOnAFlag, &importTooFar, &importBackwards})
+    EXPECT_FALSE(fieldsKnown(*kind)) << kind - &filterOfDelegations;
+
+  PendingKind flagOfCertificates = nonFirmate();
+  flagOfCertificates.flagField = "Cancellato";
+  PendingKind textAsFlag = nonFirmate();
+  textAsFlag.flagField = "Targa";
+  EXPECT_FALSE(fieldsKnown(flagOfCertificates));
+  EXPECT_FALSE(fieldsKnown(textAsFlag));
+
+  ExportKind columnOfCertificates = expDeleghe();
+  columnOfCertificates.columns[3].field = "DataPresa";
+  EXPECT_FALSE(fieldsKnown(columnOfCertificates));
+}
+
+TEST(Kinds, AnImportCopiesTheRangeOfTheSourceRecord) {
+  const ModeAction& fromVehicles = trovaVeicoli().modes[1];
+  const auto fields = importedFields(veicoloLayout(), fromVehicles);
+  ASSERT_EQ(fields.size(), 21u);
+  EXPECT_EQ(fields.front().name, "Classe");
+  EXPECT_EQ(fields.back().name, "DataScaPro");
+  EXPECT_EQ(importedFields(delegaLayout(), trovaDeleghe().modes[1]).size(), 37u);
+  EXPECT_TRUE(importedFields(veicoloLayout(), trovaVeicoli().modes[0]).empty());
+}
+
+}  // namespace
+}  // namespace carvetra
