@@ -42,7 +42,7 @@ RememberedDefaults readDefaults(const std::string& settingsPath) {
   IniFile ini;
   ini.load(settingsPath);
   RememberedDefaults values;
-  for (const auto& key : kDefaultKeys) values.emplace(key.field, ini.value(kDefaultsSection, key.key));
+  for (const auto& key : kDefaultKeys) values.emplace(key.field.view(), ini.value(kDefaultsSection, key.key));
   return values;
 }
 
@@ -51,7 +51,7 @@ bool storeDefaults(const std::string& settingsPath, const RememberedDefaults& va
       settingsPath,
       [&](IniFile& ini) {
         for (const auto& key : kDefaultKeys)
-          if (const auto it = values.find(key.field); it != values.end())
+          if (const auto it = values.find(key.field.view()); it != values.end())
             ini.setValue(kDefaultsSection, key.key, trim(it->second));
       },
       error);

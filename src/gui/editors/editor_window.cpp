@@ -420,14 +420,17 @@ void EditorWindow::showSaved(const Record& card, std::int64_t index, bool wasSto
 
 void EditorWindow::loadDefaults() {
   const RememberedDefaults values = readDefaults(dataPath(qstr(kSettingsFile)));
-  for (const auto& [name, value] : values)
-    if (QLineEdit* edit = field(name)) edit->setText(QString::fromStdString(value));
+  for (const auto& key : kDefaultKeys) {
+    const auto value = values.find(key.field.view());
+    if (QLineEdit* edit = field(key.field); edit && value != values.end())
+      edit->setText(QString::fromStdString(value->second));
+  }
 }
 
 void EditorWindow::storeDefaults() {
   RememberedDefaults values;
   for (const auto& key : kDefaultKeys)
-    if (QLineEdit* edit = field(key.field)) values.emplace(key.field, edit->text().toStdString());
+    if (QLineEdit* edit = field(key.field)) values.emplace(key.field.view(), edit->text().toStdString());
   if (values.empty()) return;
   // A settings file that cannot be written loses only what was typed since the
   // editor was opened; the editor still returns to the launcher.

@@ -42,14 +42,14 @@ class Workstations : public test::GuiTest {
     return certificati.get();
   }
 
-  static void retype(EditorWindow* editor, const char* field, const QString& text) {
+  static void retype(EditorWindow* editor, FieldName field, const QString& text) {
     QLineEdit* edit = editor->field(field);
     edit->setFocus();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClicks(edit, text);
   }
-  std::string stored(const std::string& file, const RecordLayout& layout, std::int64_t index, const char* field) {
+  std::string stored(const std::string& file, const RecordLayout& layout, std::int64_t index, FieldName field) {
     Record r(layout);
     return readCard(dir.file(file), index, r) ? r.text(field) : "(unreadable)";
   }
@@ -59,8 +59,8 @@ class Workstations : public test::GuiTest {
 Record filledCard(const RecordLayout& layout, const char* number) {
   Record r(layout);
   for (const FieldDef& f : layout.fields())
-    if (f.kind == FieldKind::Text) r.setText(f.name, f.name);
-  if (layout.indexOf("NumCert") >= 0) r.setText("NumCert", number);
+    if (f.kind == FieldKind::Text) r.setText(FieldName::of(f), f.name);
+  if (layout.has("NumCert")) r.setText("NumCert", number);
   return r;
 }
 
@@ -143,8 +143,8 @@ TEST_F(Workstations, ACertificateNumberAlreadyGivenIsRefusedWithTheNextFreeOne) 
     activate(editor);
     click(editor, "cmdNuovo");
     EXPECT_EQ(text(editor, "txtNumCert"), "1/" + year);
-    for (const char* field : {"Classe", "Marca", "Modello", "Targa", "Telaio", "Consegnatario"})
-      retype(editor, field, field);
+    const FieldName required[] = {"Classe", "Marca", "Modello", "Targa", "Telaio", "Consegnatario"};
+    for (FieldName field : required) retype(editor, field, qstr(field.view()));
   }
   activate(mine);
   click(mine, "cmdSalva");

@@ -101,7 +101,8 @@ class WindowFaults : public test::GuiTest, public ::testing::WithParamInterface<
     editor->hide();
     activate(editor);
     for (const FieldDef& f : card.layout().fields())
-      if (f.kind == FieldKind::Text) editor->field(f.name)->setText(QString::fromStdString(card.text(f.name)));
+      if (f.kind == FieldKind::Text)
+        editor->field(FieldName::of(f))->setText(QString::fromStdString(card.text(FieldName::of(f))));
   }
 
   void expectMessage(MsgKind kind, const char* text) {
