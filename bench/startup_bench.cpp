@@ -17,7 +17,7 @@
 int main(int argc, char** argv) {
   const auto start = std::chrono::steady_clock::now();
   QApplication app(argc, argv);
-  if (argc > 1) carvetra::setDataFolder(QString::fromLocal8Bit(argv[1]));
+  if (argc > 1) carvetra::setDataFolder(std::string(argv[1]));
   carvetra::installItalian(app);
   carvetra::ProgramWindows windows;
   windows.login()->show();
