@@ -7,6 +7,7 @@
 
 #include "core/app/maker.h"
 #include "core/log/log.h"
+#include "gui/app/daily_copy_run.h"
 #include "gui/app/startup.h"
 #include "gui/ui/platform.h"
 
@@ -31,6 +32,7 @@ int runApplication(int argc, char** argv) {
   setLogFolder(dataFolder().toStdString());
   ProgramWindows windows;
   windows.login()->show();
+  const DailyCopyRun dailyCopy(windows.login());
   return app.exec();
 }
 
