@@ -22,10 +22,6 @@ bool modeWritable(const std::string& path) {
   return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 && ::access(path.c_str(), W_OK) == 0;
 }
 
-// The byte the append lock covers: beyond any archive a disk can hold, and within the
-// offsets that NFS, SMB and Windows' LockFileEx all accept.
-constexpr std::int64_t kAppendLockByte = std::int64_t{1} << 62;
-
 }  // namespace
 
 bool canWrite(const std::string& path) {

@@ -10,6 +10,12 @@
 
 namespace carvetra {
 
+// The byte the append lock covers: beyond any archive a disk can hold, and within the
+// offsets that NFS, SMB and Windows' LockFileEx all accept. Appends hold it exclusive; a
+// reader that must see no card added meanwhile (the daily copy) may hold it shared
+// through a descriptor open for reading only.
+inline constexpr std::int64_t kAppendLockByte = std::int64_t{1} << 62;
+
 class ArchiveFile {
  public:
   ArchiveFile() = default;

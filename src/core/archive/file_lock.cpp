@@ -32,6 +32,12 @@ bool lockBytes(int fd, LockKind kind, std::int64_t start, std::int64_t length) {
   return setLock(fd, kind == LockKind::Shared ? F_RDLCK : F_WRLCK, start, length, true);
 }
 
+bool tryLockBytes(int fd, LockKind kind, std::int64_t start, std::int64_t length) {
+  if (setLock(fd, kind == LockKind::Shared ? F_RDLCK : F_WRLCK, start, length, false)) return true;
+  if (errno == EACCES) errno = EAGAIN;
+  return false;
+}
+
 bool unlockBytes(int fd, std::int64_t start, std::int64_t length) {
   return setLock(fd, F_UNLCK, start, length, false);
 }

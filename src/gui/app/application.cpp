@@ -7,6 +7,7 @@
 
 #include "core/app/maker.h"
 #include "core/log/log.h"
+#include "gui/app/daily_copy_run.h"
 #include "gui/app/startup.h"
 #include "gui/ui/platform.h"
 
@@ -39,6 +40,7 @@ int runApplication(int argc, char** argv) {
   setLogFolder(programFolder());
   ProgramWindows windows;
   windows.login()->show();
+  const DailyCopyRun dailyCopy(windows.login());
   return app.exec();
 }
 
