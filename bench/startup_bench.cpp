@@ -37,7 +37,7 @@ double millisecondsSince(Clock::time_point start) {
 int main(int argc, char** argv) {
   const auto start = Clock::now();
   QApplication app(argc, argv);
-  if (argc > 1) carvetra::setDataFolder(QString::fromLocal8Bit(argv[1]));
+  if (argc > 1) carvetra::setDataFolder(std::string(argv[1]));
   const std::string copy = argc > 2 ? argv[2] : "";
   carvetra::installItalian(app);
   carvetra::ProgramWindows windows;

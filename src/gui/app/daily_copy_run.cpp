@@ -49,7 +49,7 @@ DailyCopyRun::~DailyCopyRun() {
 }
 
 void DailyCopyRun::start() {
-  const std::string folder = dataFolder().toStdString();
+  const std::string folder = programFolder();
   const std::chrono::year_month_day day = today();
   thread_ = std::thread([this, folder, day] {
     lowerThreadPriority();
