@@ -99,7 +99,7 @@ void TfrmMenuCertificati::btnApriPreventiviClick() {
     return;
   }
   auto* editor = findWindow<TfrmCertificati>();
-  editor->setArchivePath(QString::fromStdString(dataPath(certificateArchiveName(year))));
+  editor->setArchivePath(pathText(dataPath(certificateArchiveName(year))));
   editor->setWindowTitle(QStringLiteral(" Carvetra - Certificati di Rottamazione anno ") + qstr(year));
   lblMemory_->setText(QStringLiteral("certificati"));
   close();

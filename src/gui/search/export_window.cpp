@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "core/archive/text.h"
+#include "core/log/log.h"
 #include "gui/help/frmguida.h"
 #include "gui/search/editor_link.h"
 #include "gui/ui/hint_line.h"
@@ -137,18 +138,21 @@ void ExportWindow::fillPreview() {
   auto table = std::make_unique<ExportTable>(kind_);
   const std::string path = archivePathOf(kind_.archive);
   // A preview that cannot be read shows what was read, without a message.
-  previewWhole_ = path.empty() || table->load(path);
+  previewError_.clear();
+  previewWhole_ = path.empty() || table->load(path, &previewError_);
   model_->setTable(std::move(table));
 }
 
 void ExportWindow::cmdEsportaClick() {
   if (!askYesNo(this, QString::fromUtf8(kAskExport))) return;
-  const QString path = dataFolder() + qstr(kind_.fileName);
-  if (!previewWhole_ || !writeExport(path.toStdString(), model_->table())) {
+  const std::string path = dataPath(kind_.fileName);
+  std::string cause = previewError_;
+  if (!previewWhole_ || !writeExport(path, model_->table(), &cause)) {
+    logFailure("Esporta archivio", cause);
     showMessage(this, MsgKind::Plain, QString::fromUtf8(kExportFailed));
     return;
   }
-  if (askYesNo(this, QString::fromUtf8(kAskOpen))) openWithShell('"' + path + '"');
+  if (askYesNo(this, QString::fromUtf8(kAskOpen))) openWithShell('"' + pathText(path) + '"');
 }
 
 }  // namespace carvetra

@@ -57,6 +57,7 @@ class ExportWindow : public FramedDialog {
   // False when the preview could not read the whole archive: an export of it would
   // look complete and hold fewer cards than the archive.
   bool previewWhole_ = true;
+  std::string previewError_;  // why the preview stopped short, for the log
   QTableView* grdRecords_;
   HintLine* hintLine_;  // panInfo
 };

@@ -21,6 +21,7 @@ namespace {
 constexpr int kItemWidth = 1600;
 
 const QColor kCrimson(0xDC, 0x14, 0x3C);
+const QColor kDarkRed(0x8B, 0x00, 0x00);
 
 }  // namespace
 
@@ -28,9 +29,11 @@ ResultModel::ResultModel(QObject* parent) : QAbstractListModel(parent), font_(li
   itemSize_ = QSize(kItemWidth, QFontMetrics(font_).height() + 2);
 }
 
-void ResultModel::setResults(ResultList results) {
+void ResultModel::setResults(ResultList results, std::vector<bool> overdue) {
   beginResetModel();
   results_ = std::move(results);
+  overdue_ = std::move(overdue);
+  overdue_.resize(results_.size(), false);
   endResetModel();
 }
 
@@ -46,7 +49,7 @@ QVariant ResultModel::data(const QModelIndex& index, int role) const {
     case Qt::FontRole:
       return font_;
     case Qt::ForegroundRole:
-      return QColor(Qt::black);
+      return overdue_[static_cast<std::size_t>(index.row())] ? kDarkRed : QColor(Qt::black);
     case Qt::SizeHintRole:
       return itemSize_;
     default:
@@ -119,8 +122,8 @@ ResultPanel::ResultPanel(bool withCount, QWidget* parent) : QWidget(parent) {
   connect(btnStampa, &QPushButton::clicked, this, &ResultPanel::printRequested);
 }
 
-void ResultPanel::setResults(ResultList results) {
-  model_->setResults(std::move(results));
+void ResultPanel::setResults(ResultList results, std::vector<bool> overdue) {
+  model_->setResults(std::move(results), std::move(overdue));
   if (lblTrovate_)
     lblTrovate_->setText(QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(model_->rowCount()));
 }

@@ -22,6 +22,7 @@ TEST(Guide, EveryTopicHasItsTitleAndParagraphCount) {
       {GuideTopic::EsportaVeicoli, {"Esportazione archivio veicoli e proprietari in Microsoft Excel.", 3}},
       {GuideTopic::EsportaDeleghe, {"Esportazione archivio deleghe per demolizioni in Microsoft Excel.", 3}},
       {GuideTopic::EsportaCertificati, {"Esportazione archivio Certificati di Rottamazione in Microsoft Excel.", 3}},
+      {GuideTopic::CopieSicurezza, {"Copie di sicurezza", 4}},
   };
   ASSERT_EQ(std::size(kAllGuideTopics), expected.size());
   for (GuideTopic topic : kAllGuideTopics) {
