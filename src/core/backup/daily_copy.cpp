@@ -121,12 +121,6 @@ std::vector<std::string> dailyCopies(const std::string& backup) {
   return copies;
 }
 
-mode_t newFileMode() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
-}
-
 void syncFolder(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
@@ -355,7 +349,9 @@ class DailyCopy {
   // each part under a shared lock on its cards (part 0 means no locks: no archive).
   std::optional<Failure> copyBytes(int from, const std::string& source, const std::string& target,
                                    std::int64_t size, std::int64_t part) {
-    Fd to(::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, newFileMode()));
+    // The system takes the umask away from the mode; asking for the umask here would
+    // change it for a moment under the windows' thread.
+    Fd to(::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (!to.ok()) return failure("create", target);
     const std::int64_t step = part > 0 ? part : kPartBytes;
     std::vector<char> buffer;
@@ -367,6 +363,7 @@ class DailyCopy {
       if (part > 0) unlockBytes(from, at, n);
       if (f) return f;
     }
+    if (stopped()) return std::nullopt;
     if (::fdatasync(to.get()) != 0) return failure("flush", target);
     if (!to.close()) return failure("close", target);
     return std::nullopt;

@@ -11,6 +11,7 @@
 #include "gui/app/frmavvio.h"
 #include "gui/editors/frmcertificati.h"
 #include "gui/help/frmguida.h"
+#include "gui/ui/look.h"
 #include "gui/ui/pictures.h"
 #include "gui/ui/platform.h"
 #include "gui/ui/windows.h"
@@ -31,17 +32,12 @@ TfrmMenuCertificati::TfrmMenuCertificati(QWidget* parent) : FullScreenWindow(QCo
   tile->setPixmap(applicationTile(Application::Certificati));
   tile->move(120, 190);
 
-  QFont titleFont("Verdana");
-  titleFont.setPixelSize(22);
-  titleFont.setBold(true);
   auto* title = new QLabel(QStringLiteral("Archivio Certificati di Rottamazione:"), p);
   title->setObjectName("lblTitolo");
-  title->setFont(titleFont);
+  title->setFont(fontOf(QStringLiteral("Verdana"), 16, true));
   title->setGeometry(450, 200, 500, 32);
 
-  QFont bold("Verdana");
-  bold.setPointSize(14);
-  bold.setBold(true);
+  const QFont bold = fontOf(QStringLiteral("Verdana"), 14, true);
   auto* caption = new QLabel(QStringLiteral("Anno:"), p);
   caption->setObjectName("lblAnno");
   caption->setFont(bold);
@@ -61,9 +57,7 @@ TfrmMenuCertificati::TfrmMenuCertificati(QWidget* parent) : FullScreenWindow(QCo
                               p);
   sentence->setObjectName("lblDescrizione");
   sentence->setWordWrap(true);
-  QFont plain("Verdana");
-  plain.setPixelSize(15);
-  sentence->setFont(plain);
+  sentence->setFont(fontOf(QStringLiteral("Verdana"), 11));
   sentence->setGeometry(450, 330, 480, 80);
 
   auto* imgGuida = new ImageButton("imgGuida", roundIcon(Icon::Guida, 48), p);

@@ -19,10 +19,13 @@
 #include "gui/ui/windows.h"
 
 class QCheckBox;
+class QFrame;
 class QLineEdit;
 class QToolButton;
 
 namespace carvetra {
+
+class HintLine;
 
 class EditorWindow : public FullScreenWindow, public CardEditor {
   Q_OBJECT
@@ -79,7 +82,10 @@ class EditorWindow : public FullScreenWindow, public CardEditor {
   QLineEdit* textField(std::string_view name) const;
   void buildBar();
   void buildSections();
+  QFrame* buildSection(const EditorSection& section, QWidget* area);
   QWidget* buildField(int index, QWidget* section);
+  // The control's hint from the description, now shown on the hint line; empty if none.
+  QString hintOf(QWidget* control);
   void wireField(QLineEdit* edit, const FieldDef& def);
   void move(Move move);
   void save();
@@ -91,7 +97,6 @@ class EditorWindow : public FullScreenWindow, public CardEditor {
 
   const EditorDescription& description_;
   std::vector<QLineEdit*> textFields_;  // in tab order
-  QHash<QObject*, QString> hints_;
   QHash<QObject*, QString> calendarModes_;
   QCheckBox* flag_ = nullptr;
   QLabel* lblPosizione_ = nullptr;  // shows position_
@@ -99,7 +104,7 @@ class EditorWindow : public FullScreenWindow, public CardEditor {
   // The stored card as it was loaded or last saved: Save compares it with the card
   // stored now to find another workstation's changes.
   std::optional<Record> stored_;
-  QLabel* panInfo_ = nullptr;
+  HintLine* hintLine_ = nullptr;  // panInfo
   std::vector<QLabel*> attachments_;  // lblFile01..03, lblDesc01..03
   QLineEdit* cardField_ = nullptr;    // the credit card number: digits only
 };

@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kItemWidth = 1600;
 
-const QColor kDarkCyan(0x00, 0x8B, 0x8B);
 const QColor kCrimson(0xDC, 0x14, 0x3C);
 const QColor kDarkRed(0x8B, 0x00, 0x00);
 
@@ -63,17 +62,19 @@ ResultPanel::ResultPanel(bool withCount, QWidget* parent) : QWidget(parent) {
   setGeometry(0, 0, 833, 529);
   setAutoFillBackground(true);
   QPalette pal = palette();
-  pal.setColor(QPalette::Window, QColor(0xF4, 0xF6, 0xF8));
+  pal.setColor(QPalette::Window, colour::kPale);
   setPalette(pal);
 
   const QFont verdana = fontOf(QStringLiteral("Verdana"), 12);
+  // Each instruction keeps to one line of the panel.
+  const QFont instructions = fontOf(QStringLiteral("Verdana"), 10);
   textLabel(QStringLiteral("Immettere una o più parole consecutive presenti nella scheda in elenco da cercare "
                            "e premere il pulsante Trova."),
-            verdana, Qt::black, this)
+            instructions, Qt::black, this)
       ->setGeometry(16, 12, 801, 20);
   textLabel(QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, "
                            "fare di nuovo clic su Trova."),
-            verdana, Qt::black, this)
+            instructions, Qt::black, this)
       ->setGeometry(16, 32, 801, 20);
 
   txtTrova_ = new QLineEdit(this);
@@ -100,7 +101,7 @@ ResultPanel::ResultPanel(bool withCount, QWidget* parent) : QWidget(parent) {
             this)
       ->setGeometry(16, 384, 801, 20);
   if (withCount) {
-    lblTrovate_ = textLabel(QString(), fontOf(QStringLiteral("Verdana"), 12, true), kDarkCyan, this);
+    lblTrovate_ = textLabel(QString(), fontOf(QStringLiteral("Verdana"), 12, true), colour::kDarkCyan, this);
     lblTrovate_->setObjectName("lblTrovate");
     lblTrovate_->setGeometry(16, 410, 801, 20);
   }

@@ -13,9 +13,6 @@ void useDialogFrame(QWidget* window);
 // Places the window in the middle of its screen.
 void centreOnScreen(QWidget* window);
 
-inline const QColor kLinkColour(0x00, 0x00, 0x8B);         // dark blue
-inline const QColor kLinkPressedColour(0xFF, 0xA5, 0x00);  // orange while the button is down
-
 // An underlined text link in Tahoma 14.
 QLabel* linkLabel(const QString& objectName, const QString& text, QWidget* parent);
 

@@ -68,16 +68,16 @@ TEST_F(HelpWindows, GuideWindowHasItsLayout) {
   auto* titolo = child<QLabel>(&guida, "lblTitolo");
   EXPECT_EQ(titolo->text(), "Argomento della guida.");
   EXPECT_EQ(titolo->font().family(), "Arial");
-  EXPECT_EQ(titolo->font().pixelSize(), 16);
+  EXPECT_EQ(titolo->font().pointSize(), 16);
   auto* testo = child<QPlainTextEdit>(&guida, "txtGuida");
   EXPECT_TRUE(testo->isReadOnly());
   EXPECT_EQ(testo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
   EXPECT_EQ(testo->font().family(), "Verdana");
-  EXPECT_EQ(testo->font().pixelSize(), 12);
+  EXPECT_EQ(testo->font().pointSize(), 12);
   auto* link = child<QLabel>(&guida, "lnkWeb");
   EXPECT_EQ(link->text(), "Visualizza guida in formato PDF");
   EXPECT_EQ(link->font().family(), "Tahoma");
-  EXPECT_EQ(link->font().pixelSize(), 14);
+  EXPECT_EQ(link->font().pointSize(), 14);
   EXPECT_TRUE(link->font().underline());
   EXPECT_EQ(linkColour(&guida), kDarkBlue);
   EXPECT_FALSE(child<QLabel>(&guida, "imgPDF")->pixmap().isNull());
@@ -154,7 +154,7 @@ TEST_F(HelpWindows, InformationWindowWritesToTheMaker) {
     auto* link = child<QLabel>(&info, "lnkWeb");
     EXPECT_EQ(link->text(), QString::fromUtf8(kMakerEmail));
     EXPECT_TRUE(link->font().underline());
-    EXPECT_EQ(link->font().pixelSize(), 14);
+    EXPECT_EQ(link->font().pointSize(), 14);
     for (const char* part : {"lnkWeb", "imgEmail"}) {
       QTest::mousePress(child(&info, part), Qt::LeftButton);
       EXPECT_EQ(linkColour(&info), kOrange);
