@@ -145,6 +145,14 @@ constexpr std::string_view kCopieSicurezza[] = {
     "copiare di tanto in tanto la cartella Backup su un altro disco o su una chiavetta USB.",
 };
 
+constexpr std::string_view kMessaggiErrore[] = {
+    "Quando un'operazione non riesce, il programma mostra un messaggio con la causa più probabile. La causa "
+    "precisa (il file interessato, l'operazione e l'errore segnalato dal sistema) viene annotata, con la data e "
+    "l'ora, nel file Carvetra.log che si trova nella cartella del programma, accanto agli archivi; oltre 1 MB "
+    "circa il file viene rinominato Carvetra.log.1 e ne viene iniziato uno nuovo. In caso di problemi, inviare "
+    "questi due file all'assistenza insieme alla descrizione di quanto accaduto.",
+};
+
 void append(std::vector<std::string>& out, std::span<const std::string_view> paragraphs) {
   for (std::string_view p : paragraphs) out.emplace_back(p);
 }
@@ -173,6 +181,7 @@ std::string_view guideTitle(GuideTopic topic) {
     case GuideTopic::EsportaCertificati:
       return "Esportazione archivio Certificati di Rottamazione in Microsoft Excel.";
     case GuideTopic::CopieSicurezza: return "Copie di sicurezza";
+    case GuideTopic::MessaggiErrore: return "Messaggi di errore";
   }
   return {};
 }
@@ -195,6 +204,7 @@ std::vector<std::string> guideParagraphs(GuideTopic topic) {
     case GuideTopic::EsportaDeleghe: return exportParagraphs("delle deleghe per demolizioni");
     case GuideTopic::EsportaCertificati: return exportParagraphs("dei Certificati di Rottamazione");
     case GuideTopic::CopieSicurezza: append(out, kCopieSicurezza); break;
+    case GuideTopic::MessaggiErrore: append(out, kMessaggiErrore); break;
   }
   return out;
 }

@@ -15,12 +15,13 @@ enum class GuideTopic {
   EsportaDeleghe,
   EsportaCertificati,
   CopieSicurezza,   // the daily copies of the data, in the user guide
+  MessaggiErrore,   // where the causes of the failures are kept, in the user guide
 };
 
 inline constexpr GuideTopic kAllGuideTopics[] = {
     GuideTopic::Panoramica,     GuideTopic::Veicoli,        GuideTopic::Deleghe,
     GuideTopic::Certificati,    GuideTopic::EsportaVeicoli, GuideTopic::EsportaDeleghe,
-    GuideTopic::EsportaCertificati, GuideTopic::CopieSicurezza};
+    GuideTopic::EsportaCertificati, GuideTopic::CopieSicurezza, GuideTopic::MessaggiErrore};
 
 std::string_view guideTitle(GuideTopic topic);
 std::vector<std::string> guideParagraphs(GuideTopic topic);

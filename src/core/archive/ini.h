@@ -16,7 +16,7 @@ class IniFile {
  public:
   // Reads the file; a missing or unreadable file reads as an empty one. False only when
   // the file exists but cannot be read, so that rewriting it would lose its other lines.
-  bool load(const std::string& path);
+  bool load(const std::string& path, std::string* error = nullptr);
   void parse(std::string_view cp1252Bytes);
 
   // The value as UTF-8, trimmed; missing file, section or key give the empty text.

@@ -12,6 +12,7 @@
 #include "core/app/maker.h"
 #include "core/app/password_file.h"
 #include "core/archive/settings.h"
+#include "core/log/log.h"
 #include "gui/app/frmavvio.h"
 #include "gui/app/frmcambiapassword.h"
 #include "gui/ui/dialog_parts.h"
@@ -110,8 +111,10 @@ void TfrmPassword::showAgain() {
 }
 
 void TfrmPassword::cmdOKClick() {
-  const auto stored = readStoredPassword(dataPath(kPasswordFile));
+  std::string cause;
+  const auto stored = readStoredPassword(dataPath(kPasswordFile), &cause);
   if (!stored) {
+    logFailure("Accesso", cause);
     showMessage(this, MsgKind::Plain,
                 QString::fromUtf8("Attenzione: si è verificato un errore durante la procedura di lettura "
                                   "della password. Si consiglia di reinstallare il software."));

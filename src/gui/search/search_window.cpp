@@ -8,6 +8,7 @@
 
 #include "core/archive/access_message.h"
 #include "core/archive/archive_file.h"
+#include "core/log/log.h"
 #include "core/search/match.h"
 #include "gui/documents/list_printing.h"
 #include "gui/search/editor_link.h"
@@ -141,7 +142,9 @@ void SearchWindow::btnCercaClick() {
   path_ = archivePathOf(kind_.archive);
   ResultList results;
   const auto accept = [&filter](const std::uint8_t* record) { return filter.accepts(record); };
-  if (path_.empty() || !collectLines(path_, kind_.line, accept, results)) {
+  std::string cause = "no editor holds the archive to search";
+  if (path_.empty() || !collectLines(path_, kind_.line, accept, results, &cause)) {
+    logFailure("Cerca", cause);
     showMessage(this, MsgKind::Plain, qstr(kAccessMessage));
     return;
   }

@@ -23,6 +23,7 @@ TEST(Guide, EveryTopicHasItsTitleAndParagraphCount) {
       {GuideTopic::EsportaDeleghe, {"Esportazione archivio deleghe per demolizioni in Microsoft Excel.", 3}},
       {GuideTopic::EsportaCertificati, {"Esportazione archivio Certificati di Rottamazione in Microsoft Excel.", 3}},
       {GuideTopic::CopieSicurezza, {"Copie di sicurezza", 4}},
+      {GuideTopic::MessaggiErrore, {"Messaggi di errore", 1}},
   };
   ASSERT_EQ(std::size(kAllGuideTopics), expected.size());
   for (GuideTopic topic : kAllGuideTopics) {
@@ -66,6 +67,13 @@ TEST(Guide, TextSeparatesParagraphsWithAnEmptyLine) {
   std::string expected = paragraphs[0];
   for (std::size_t i = 1; i < paragraphs.size(); ++i) expected += "\r\n\r\n" + paragraphs[i];
   EXPECT_EQ(guideText(GuideTopic::Veicoli), expected);
+}
+
+// Support asks for the log: the guide tells the user which file it is and where.
+TEST(Guide, TheErrorTopicNamesTheLogAndItsFolder) {
+  const std::string text = guideText(GuideTopic::MessaggiErrore);
+  for (const char* words : {"Carvetra.log", "Carvetra.log.1", "cartella del programma"})
+    EXPECT_NE(text.find(words), std::string::npos) << words;
 }
 
 }  // namespace
