@@ -21,6 +21,9 @@ namespace carvetra {
 TfrmMenuCertificati::TfrmMenuCertificati(QWidget* parent) : FullScreenWindow(QColor(0x42, 0x7A, 0xA8), parent) {
   setObjectName(kObjectName);
   setWindowTitle(QStringLiteral(" Carvetra - Certificati di Rottamazione"));
+  // A window for one choice: its title bar offers only the close button, which leads
+  // back to the launcher as its exit button does.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   QWidget* p = panel();
 
   auto* logo = new QLabel(p);

@@ -1,5 +1,6 @@
 #include "gui/app/frmpassword.h"
 
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -71,11 +72,15 @@ TfrmPassword::TfrmPassword(QWidget* parent) : QWidget(parent) {
   txtPassword_->installEventFilter(this);
   connect(txtPassword_, &QLineEdit::textChanged, this, &TfrmPassword::updateOk);
   connect(cmdOK_, &QPushButton::clicked, this, &TfrmPassword::cmdOKClick);
-  connect(cmdEsci, &QPushButton::clicked, this, [this] {
-    close();
-    endProgram();
-  });
+  connect(cmdEsci, &QPushButton::clicked, this, &QWidget::close);
   connect(btnCambia, &QPushButton::clicked, this, &TfrmPassword::btnCambiaPasswordClick);
+}
+
+// The login window is the main window: closing it, by "Esci", the title bar or Alt+F4,
+// ends the program. Moving on to the launcher or the password change only hides it.
+void TfrmPassword::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  endProgram();
 }
 
 void TfrmPassword::showEvent(QShowEvent* event) {

@@ -11,6 +11,7 @@
 
 #include "gui/documents/document_pictures.h"
 #include "gui/documents/report_output.h"
+#include "gui/ui/dialog_parts.h"
 #include "gui/ui/look.h"
 #include "gui/ui/widgets.h"
 
@@ -45,7 +46,7 @@ QFrame* picturePanel(Instruction which, QWidget* parent) {
 
 DocumentWindow::DocumentWindow(Document document, Action action, QWidget* parent)
     : QDialog(parent), document_(document), action_(action), template_(documentTemplate(document)) {
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  useDialogFrame(this);
   const bool anteprima = action == Action::Anteprima;
 
   auto* btnAnnulla = windowButton("btnAnnulla", QStringLiteral("Annulla"), this);

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <cerrno>
 #include <filesystem>
 
@@ -49,6 +50,26 @@ FileChooser& attachmentFileChooser() {
   static FileChooser chooser;
   return chooser;
 }
+
+namespace {
+
+// The folder of the last file attached since the program started; empty before.
+QString& lastAttachmentFolder() {
+  static QString folder;
+  return folder;
+}
+
+}  // namespace
+
+QString attachmentStartFolder() {
+  if (!lastAttachmentFolder().isEmpty() && QFileInfo(lastAttachmentFolder()).isDir()) return lastAttachmentFolder();
+  // The scans to attach are the user's documents, never the program folder full of
+  // program files.
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+void forgetAttachmentFolder() { lastAttachmentFolder().clear(); }
 
 TfrmAllegaCartella::TfrmAllegaCartella(QWidget* parent)
     : FramedDialog(634, 534, QColor(0xD3, 0xD3, 0xD3), Qt::white, parent) {
@@ -166,9 +187,12 @@ QFileDialog* TfrmAllegaCartella::fileDialog() {
 
 QString TfrmAllegaCartella::chooseFile() {
   QFileDialog* dialog = fileDialog();
-  if (attachmentFileChooser()) return attachmentFileChooser()(*dialog);
-  if (dialog->exec() != QDialog::Accepted) return {};
-  return dialog->selectedFiles().value(0);
+  dialog->setDirectory(attachmentStartFolder());
+  QString chosen;
+  if (attachmentFileChooser()) chosen = attachmentFileChooser()(*dialog);
+  else if (dialog->exec() == QDialog::Accepted) chosen = dialog->selectedFiles().value(0);
+  if (!chosen.isEmpty()) lastAttachmentFolder() = QFileInfo(chosen).absolutePath();
+  return chosen;
 }
 
 void TfrmAllegaCartella::sfoglia(int slot) {

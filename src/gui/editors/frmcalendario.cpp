@@ -9,6 +9,7 @@
 
 #include "gui/editors/frmcertificati.h"
 #include "gui/editors/frmdeleghe.h"
+#include "gui/ui/dialog_parts.h"
 #include "gui/ui/look.h"
 #include "gui/ui/widgets.h"
 #include "gui/ui/windows.h"
@@ -18,7 +19,7 @@ namespace carvetra {
 TfrmCalendario::TfrmCalendario(QWidget* parent) : QDialog(parent) {
   setObjectName("frmCalendario");
   setWindowTitle(QStringLiteral(" Importazione data"));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  useDialogFrame(this);
   setFixedSize(253, 294);
 
   const QFont verdana = fontOf(QStringLiteral("Verdana"), 9);

@@ -12,6 +12,7 @@
 #include "core/editors/editor_logic.h"
 #include "core/log/log.h"
 #include "core/settings/settings_file.h"
+#include "gui/ui/dialog_parts.h"
 #include "gui/ui/look.h"
 #include "gui/ui/pictures.h"
 #include "gui/ui/platform.h"
@@ -49,7 +50,7 @@ QPixmap handPicture() {
 TfrmNumerazione::TfrmNumerazione(QWidget* parent) : QDialog(parent) {
   setObjectName("frmNumerazione");
   setWindowTitle(QStringLiteral(" Impostazione inizio numerazione"));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  useDialogFrame(this);
   setFixedSize(420, 373);
 
   QWidget* banner = whitePanel("panLogo", QRect(10, 10, 400, 90), this);

@@ -42,7 +42,7 @@ class LinkBehaviour : public QObject {
 }  // namespace
 
 void useDialogFrame(QWidget* window) {
-  window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 }
 
 void centreOnScreen(QWidget* window) {

@@ -6,8 +6,8 @@
 
 namespace carvetra {
 
-// A fixed frame with a title and no buttons in the title bar: these windows close
-// through their own "Chiudi" button.
+// A fixed frame whose title bar offers only the close button, no minimise or maximise:
+// closing it there does what the window's own exit button does.
 void useDialogFrame(QWidget* window);
 
 // Places the window in the middle of its screen.

@@ -3,11 +3,13 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "gui/ui/dialog_parts.h"
+
 namespace carvetra {
 
 FramedDialog::FramedDialog(int width, int height, const QColor& top, const QColor& bottom, QWidget* parent)
     : QDialog(parent), top_(top), bottom_(bottom) {
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  useDialogFrame(this);
   setFixedSize(width, height);
 }
 

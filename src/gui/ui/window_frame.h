@@ -12,8 +12,8 @@
 
 namespace carvetra {
 
-// A fixed-size dialog without border buttons whose background runs from top to bottom
-// (the same colour twice gives a solid one).
+// A fixed-size dialog, closed from its title bar as by its own exit button, whose
+// background runs from top to bottom (the same colour twice gives a solid one).
 class FramedDialog : public QDialog {
   Q_OBJECT
  public:

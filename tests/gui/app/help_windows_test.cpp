@@ -64,7 +64,8 @@ TEST_F(HelpWindows, GuideWindowHasItsLayout) {
   EXPECT_EQ(guida.windowTitle(), " Guida all'utilizzo del software");
   EXPECT_EQ(guida.size(), QSize(670, 572));
   EXPECT_EQ(guida.minimumSize(), guida.maximumSize());
-  EXPECT_FALSE(guida.windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_TRUE(guida.windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_FALSE(guida.windowFlags() & Qt::WindowMinMaxButtonsHint);
   auto* titolo = child<QLabel>(&guida, "lblTitolo");
   EXPECT_EQ(titolo->text(), "Argomento della guida.");
   EXPECT_EQ(titolo->font().family(), "Arial");
@@ -150,7 +151,8 @@ TEST_F(HelpWindows, InformationWindowWritesToTheMaker) {
   const bool shown = whileOpen<TfrmInfo>(child(&avvio, "imgInfo"), [&](TfrmInfo& info) {
     EXPECT_EQ(info.windowTitle(), " Informazioni su Carvetra");
     EXPECT_EQ(info.parentWidget(), &avvio);
-    EXPECT_FALSE(info.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(info.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(info.windowFlags() & Qt::WindowMinMaxButtonsHint);
     auto* link = child<QLabel>(&info, "lnkWeb");
     EXPECT_EQ(link->text(), QString::fromUtf8(kMakerEmail));
     EXPECT_TRUE(link->font().underline());

@@ -90,7 +90,7 @@ TEST(DocumentWindows, LookAsDesigned) {
     EXPECT_EQ(stampa->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_EQ(annulla->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
-    EXPECT_FALSE(window->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint));
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMinMaxButtonsHint);
     auto* picture = window->findChild<QLabel*>("imgIstruzioni");
     ASSERT_NE(picture, nullptr);
     EXPECT_FALSE(picture->pixmap().isNull());
