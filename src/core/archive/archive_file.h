@@ -61,7 +61,6 @@ class ArchiveFile {
   bool unlockCard(std::int64_t index);
 
   bool close();
-  bool isOpen() const { return fd_ >= 0; }
   const std::string& error() const { return error_; }
 
  private:
