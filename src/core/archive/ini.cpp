@@ -139,12 +139,6 @@ bool IniFile::save(const std::string& path, std::string* error) const {
   return writeFileAtomically(path, bytes(), error);
 }
 
-std::string iniRead(const std::string& path, std::string_view section, std::string_view key) {
-  IniFile ini;
-  ini.load(path);
-  return ini.value(section, key);
-}
-
 bool updateIniFile(const std::string& path, const std::function<void(IniFile&)>& change, std::string* error) {
   const int lock = lockReplacedFile(path, error);
   if (lock < 0) return false;
