@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QToolButton>
+#include <chrono>
+#include <filesystem>
 
 #include "core/app/crypt.h"
 #include "core/app/password_file.h"
@@ -73,6 +75,26 @@ TEST_F(GuiFixture, StartUpMakesOnlyTheLoginWindowAndCreatesTheArchives) {
   for (const QWidget* w : QApplication::topLevelWidgets())
     if (w->objectName().startsWith("frm")) windows << w->objectName();
   EXPECT_EQ(windows, QStringList{"frmPassword"});
+}
+
+// A program killed while it replaced a file left a temporary one of its own: the next
+// start removes it once nobody has touched it for a day, and nothing else.
+TEST_F(GuiFixture, StartUpRemovesTheProgramsOwnTemporaryFilesOlderThanADay) {
+  const std::string attachments = dir.file("Documenti_Allegati");
+  std::filesystem::create_directory(attachments);
+  const std::string old[] = {dir.file(".carvetra-a1B2c3"), attachments + "/.carvetra-Zz9y8X"};
+  const std::string kept[] = {dir.file(".carvetra-q7W8e9"), dir.file(".carvetra-old"),
+                              attachments + "/verbale.pdf", dir.file("Veicoli.pro.tmp-a1B2c3")};
+  for (const std::string& f : old) test::writeBytes(f, "left by a kill");
+  for (const std::string& f : kept) test::writeBytes(f, "someone's");
+  const auto twoDaysAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(48);
+  for (const std::string& f : old) std::filesystem::last_write_time(f, twoDaysAgo);
+  // Old, but not the program's: a name of another length, another program's leftover.
+  for (std::size_t i = 1; i < std::size(kept); ++i) std::filesystem::last_write_time(kept[i], twoDaysAgo);
+
+  startProgram();
+  for (const std::string& f : old) EXPECT_FALSE(std::filesystem::exists(f)) << f;
+  for (const std::string& f : kept) EXPECT_EQ(test::readBytes(f), "someone's") << f;
 }
 
 TEST_F(GuiFixture, EachLongLivedWindowIsMadeOnceWhenFirstAskedFor) {
