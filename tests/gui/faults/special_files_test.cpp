@@ -11,11 +11,13 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <cstring>
 #include <filesystem>
 
 #include "core/archive/access_message.h"
 #include "gui/app/frmpassword.h"
+#include "gui/search/frmdaricontattare.h"
 #include "gui/search/frmexpveicoli.h"
 #include "gui/search/frmtrovaveicoli.h"
 #include "gui/ui/windows.h"
@@ -126,6 +128,16 @@ TEST_P(SpecialFiles, AnArchiveGivesTheAccessMessageInEditorsAndSearches) {
   click(veicoli.get(), "cmdPrimo");
   expectRefused(MsgKind::Critical, kAccessMessage.data(), "Scorri schede", vehicles);
   veicoli->hide();
+
+  // The pending list and the export preview fill themselves without a word, as far as
+  // they can read: here nothing.
+  auto list = open<TfrmDaRicontattare>(veicoli.get());
+  EXPECT_TRUE(listed(list.get()).isEmpty());
+  list.reset();
+  auto preview = open<TfrmExpVeicoli>(veicoli.get());
+  EXPECT_EQ(child<QTableView>(preview.get(), "grdRecords")->model()->rowCount(), 0);
+  preview.reset();
+  EXPECT_TRUE(messages.empty());
 
   auto search = open<TfrmTrovaVeicoli>(veicoli.get(), "veicoli");
   click(search.get(), "btnCerca");
