@@ -14,12 +14,13 @@ enum class GuideTopic {
   EsportaVeicoli,   // export windows
   EsportaDeleghe,
   EsportaCertificati,
+  Tasti,            // the editors' keys; in the printed guide only
 };
 
 inline constexpr GuideTopic kAllGuideTopics[] = {
     GuideTopic::Panoramica,     GuideTopic::Veicoli,        GuideTopic::Deleghe,
     GuideTopic::Certificati,    GuideTopic::EsportaVeicoli, GuideTopic::EsportaDeleghe,
-    GuideTopic::EsportaCertificati};
+    GuideTopic::EsportaCertificati, GuideTopic::Tasti};
 
 std::string_view guideTitle(GuideTopic topic);
 std::vector<std::string> guideParagraphs(GuideTopic topic);

@@ -38,7 +38,7 @@ TfrmInfo::TfrmInfo(QWidget* parent) : QDialog(parent) {
   logo->setAlignment(Qt::AlignCenter);
   auto* imgEmail = new QLabel(this);
   imgEmail->setObjectName("imgEmail");
-  imgEmail->setPixmap(linkIcon(LinkIcon::Email, 32));
+  imgEmail->setPixmap(picture(QStringLiteral("email"), 32));
   QLabel* lnkWeb = linkLabel("lnkWeb", QString::fromUtf8(kMakerEmail), this);
   makeLink(lnkWeb, imgEmail, [] { openWithShell(mailLink()); });
   auto* btnChiudi = new QPushButton(QStringLiteral("Chiudi"), this);

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -17,11 +18,13 @@
 #include "core/archive/settings.h"
 #include "core/log/log.h"
 #include "core/settings/settings_file.h"
+#include "gui/checkers/frmcarta.h"
 #include "gui/checkers/frmcodfisc.h"
-#include "gui/editors/bar_pictures.h"
+#include "gui/checkers/frmiban.h"
 #include "gui/editors/frmallegacartella.h"
 #include "gui/editors/frmcalendario.h"
 #include "gui/help/frmguida.h"
+#include "gui/ui/pictures.h"
 #include "gui/ui/platform.h"
 #include "gui/ui/text_input.h"
 #include "gui/ui/windows.h"
@@ -37,6 +40,32 @@ const char* kCardStyle =
     "QFrame[sezione=\"true\"] { background-color: white; border-radius: 6px; }"
     "QLineEdit { background-color: #F0F8FF; border: 1px solid #87CEEB; padding: 1px 3px; }"
     "QLineEdit:focus { background-color: #FFFF00; }";
+
+// The bar's buttons and the small buttons beside fields: a picture on a light plate
+// that lights up under the pointer; a wide button writes its name beside the picture,
+// clear of the plate's edge.
+const char* kButtonStyle =
+    "QToolButton { background-color: #F4F8FC; border: 1px solid #9FB3C8; border-radius: 7px;"
+    " padding: 1px; color: #1F3A5F; font: bold 8pt \"Verdana\"; }"
+    "QToolButton[parola=\"true\"] { padding: 2px 8px 2px 5px; }"
+    "QToolButton:hover { background-color: #FFFFFF; border-color: #1F3A5F; }"
+    "QToolButton:pressed { background-color: #D6E0EA; }"
+    "QToolButton[accanto=\"true\"] { background-color: #FFF4D6; padding: 1px; }";
+
+constexpr int kBarButton = 40;  // the height of the bar's buttons, and the width of those without a name
+constexpr int kBarPicture = 26;
+constexpr int kSidePicture = 18;
+constexpr int kSectionPicture = 28;  // the height of the pictures beside the sections' titles
+
+QToolButton* pictureButton(const QString& objectName, const QString& pictureName, int side, QWidget* parent) {
+  auto* button = new QToolButton(parent);
+  button->setObjectName(objectName);
+  button->setIcon(QIcon(picture(pictureName, side)));
+  button->setIconSize(QSize(side, side));
+  button->setCursor(Qt::PointingHandCursor);
+  button->setFocusPolicy(Qt::NoFocus);
+  return button;
+}
 
 // Width of a field in twelfths of a half-width section, from its capacity.
 int spanOf(const FieldDef& def) {
@@ -75,41 +104,87 @@ EditorWindow::EditorWindow(const EditorDescription& description, QWidget* parent
 }
 
 void EditorWindow::buildBar() {
-  int x = 8;
-  for (std::string_view name : description_.bar) {
-    const QString control = qstr(name);
-    if (control == "lblPosizione") {
-      lblPosizione_ = new QLabel(panel());
-      lblPosizione_->setObjectName("lblPosizione");
+  auto* bar = new QWidget(panel());
+  bar->setObjectName("panBarra");
+  bar->setGeometry(8, 6, 979, kBarButton);
+  bar->setStyleSheet(kButtonStyle);
+  bar->setMouseTracking(true);
+  bar->installEventFilter(this);
+  auto* row = new QHBoxLayout(bar);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(3);
+  for (const BarButton& place : description_.bar) {
+    // The navigation stands apart from the buttons on either side of it.
+    if (place.action == BarAction::Primo || place.action == BarAction::Esporta) row->addStretch();
+    if (place.action == BarAction::Posizione) {
+      lblPosizione_ = new QLabel(bar);
+      lblPosizione_->setObjectName(qstr(place.control));
       lblPosizione_->setAlignment(Qt::AlignCenter);
       QFont bold("Verdana");
       bold.setPixelSize(14);
       bold.setBold(true);
       lblPosizione_->setFont(bold);
-      lblPosizione_->setGeometry(x, 14, 56, 28);
-      x += 60;
+      lblPosizione_->setFixedSize(56, kBarButton);
+      row->addWidget(lblPosizione_);
       continue;
     }
-    auto* button = new ImageButton(control, editorButtonPicture(control), panel());
-    const bool navigation = control == "cmdPrimo" || control == "cmdIndietro" || control == "cmdAvanti" ||
-                            control == "cmdUltimo" || control == "cmdGuida" || control == "cmdEsci";
-    button->move(x, navigation ? 8 : 4);
-    x += button->width() + 4;
+    QToolButton* button = pictureButton(qstr(place.control), qstr(place.picture), kBarPicture, bar);
+    button->setFixedHeight(kBarButton);
+    if (place.wide) {
+      button->setProperty("parola", true);
+      button->setText(qstr(place.name));
+      button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    } else {
+      button->setFixedWidth(kBarButton);
+    }
+    const QString hint = qstr(place.hint);
+    button->setToolTip(hint);
+    hints_.insert(button, hint);
     button->installEventFilter(this);
-    connect(button, &QToolButton::clicked, this, [this, control] {
-      if (control == "cmdNuovo") newCard();
-      else if (control == "cmdSalva") save();
-      else if (control == "cmdPrimo") move(Move::First);
-      else if (control == "cmdIndietro") move(Move::Previous);
-      else if (control == "cmdAvanti") move(Move::Next);
-      else if (control == "cmdUltimo") move(Move::Last);
-      else if (control == "cmdEsci") close();
-      else if (control == "cmdFile") openAttachments();
-      else openWindow(control);
-    });
+    const BarAction action = place.action;
+    connect(button, &QToolButton::clicked, this, [this, action] { runBarAction(action); });
+    // The key presses the button itself, so that both always do the same.
+    if (!place.key.empty()) {
+      const QKeySequence key(qstr(place.key), QKeySequence::PortableText);
+      barKeys_.push_back(key);
+      auto* shortcut = new QShortcut(key, this);
+      connect(shortcut, &QShortcut::activated, button, &QToolButton::click);
+    }
+    row->addWidget(button);
   }
-  for (const auto& hint : description_.hints)
-    if (QObject* control = panel()->findChild<QObject*>(qstr(hint.control))) hints_.insert(control, qstr(hint.text));
+}
+
+void EditorWindow::runBarAction(BarAction action) {
+  switch (action) {
+    case BarAction::Nuovo: newCard(); return;
+    case BarAction::Salva: save(); return;
+    case BarAction::Primo: move(Move::First); return;
+    case BarAction::Indietro: move(Move::Previous); return;
+    case BarAction::Avanti: move(Move::Next); return;
+    case BarAction::Ultimo: move(Move::Last); return;
+    case BarAction::Allega: openAttachments(); return;
+    case BarAction::Esci: close(); return;
+    case BarAction::Posizione: return;
+    case BarAction::Trova:
+    case BarAction::Riepilogo:
+    case BarAction::Importa:
+    case BarAction::Anteprima:
+    case BarAction::Stampa:
+    case BarAction::Esporta:
+    case BarAction::Numerazione:
+    case BarAction::Guida: openWindow(action); return;
+  }
+}
+
+void EditorWindow::runSideAction(const SideButton& side) {
+  const QString value = trimmedText(field(side.field)->text());
+  switch (side.action) {
+    case SideAction::ControllaCodice: checkTaxCode(side.field); return;
+    case SideAction::ScriviEmail: openWithShell("\"mailto:" + value + "\""); return;
+    case SideAction::ControllaIban: TfrmIban::openCheck(this, value); return;
+    case SideAction::ControllaCarta: TfrmCarta::openCheck(this, value); return;
+    case SideAction::CancellaConsegnatario: clearConsignee(); return;
+  }
 }
 
 void EditorWindow::buildSections() {
@@ -148,7 +223,17 @@ void EditorWindow::buildSections() {
     QPalette ink = title->palette();
     ink.setColor(QPalette::WindowText, QColor(0x1F, 0x3A, 0x5F));
     title->setPalette(ink);
-    box->addWidget(title);
+    auto* heading = new QHBoxLayout;
+    heading->addWidget(title);
+    heading->addStretch();
+    for (const SectionPicture& shown : description_.sectionPictures) {
+      if (shown.section != section.name) continue;
+      auto* image = new QLabel(frame);
+      image->setObjectName("img" + qstr(section.name).mid(3));  // panVeicolo shows imgVeicolo
+      image->setPixmap(pictureOfHeight(qstr(shown.picture), kSectionPicture));
+      heading->addWidget(image);
+    }
+    box->addLayout(heading);
     auto* fields = new QGridLayout;
     fields->setHorizontalSpacing(6);
     fields->setVerticalSpacing(2);
@@ -200,7 +285,18 @@ QWidget* EditorWindow::buildField(int index, QWidget* section) {
     flag_->installEventFilter(this);
     for (const auto& hint : description_.hints)
       if (qstr(hint.control) == flag_->objectName()) hints_.insert(flag_, qstr(hint.text));
-    return flag_;
+    // The card's mark: a small flag beside its check box.
+    auto* marked = new QWidget(section);
+    auto* line = new QHBoxLayout(marked);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(4);
+    auto* image = new QLabel(marked);
+    image->setObjectName("img" + name);
+    image->setPixmap(picture(QStringLiteral("bandierina"), 20));
+    line->addWidget(image);
+    flag_->setParent(marked);
+    line->addWidget(flag_, 1);
+    return marked;
   }
 
   auto* cell = new QWidget(section);
@@ -223,11 +319,17 @@ QWidget* EditorWindow::buildField(int index, QWidget* section) {
   for (const auto& side : description_.sideButtons) {
     if (side.field.view() != def.name) continue;
     const QString control = qstr(side.control);
-    auto* button = new ImageButton(control, editorButtonPicture(control), cell);
+    QToolButton* button = pictureButton(control, qstr(side.picture), kSidePicture, cell);
+    button->setProperty("accanto", true);
+    button->setStyleSheet(kButtonStyle);
+    button->setFixedSize(kSidePicture + 8, kSidePicture + 6);
     button->installEventFilter(this);
     for (const auto& hint : description_.hints)
-      if (qstr(hint.control) == control) hints_.insert(button, qstr(hint.text));
-    connect(button, &QToolButton::clicked, this, [this, control] { openWindow(control); });
+      if (qstr(hint.control) == control) {
+        hints_.insert(button, qstr(hint.text));
+        button->setToolTip(qstr(hint.text));
+      }
+    connect(button, &QToolButton::clicked, this, [this, &side] { runSideAction(side); });
     line->addWidget(button);
   }
   v->addLayout(line);
@@ -475,9 +577,24 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Enter:
       if (hints_.contains(watched)) panInfo_->setText(hints_.value(watched));
       break;
-    case QEvent::MouseMove:
-      if (watched == panel() || watched->objectName().startsWith("pan")) panInfo_->clear();
+    case QEvent::MouseMove: {
+      // The background, a caption or a gap empties the line; a button or a check box passes
+      // the pointer's moves on to its bar or section too, and its own hint stays.
+      auto* area = qobject_cast<QWidget*>(watched);
+      if (!area || (area != panel() && !area->objectName().startsWith("pan"))) break;
+      QWidget* under = area->childAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+      while (under && under != area && !hints_.contains(under)) under = under->parentWidget();
+      if (!under || under == area) panInfo_->clear();
       break;
+    }
+    case QEvent::ShortcutOverride: {
+      // A field keeps Ctrl+Home, Ctrl+End and the like for itself; in an editor they are
+      // the bar's keys, so the field is told to let them pass.
+      const auto* key = static_cast<QKeyEvent*>(event);
+      const QKeySequence pressed(key->keyCombination());
+      if (std::find(barKeys_.begin(), barKeys_.end(), pressed) != barKeys_.end()) return true;
+      break;
+    }
     case QEvent::KeyPress: {
       auto* edit = qobject_cast<QLineEdit*>(watched);
       if (!edit) break;

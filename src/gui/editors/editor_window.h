@@ -3,6 +3,7 @@
 // built from the record's table, navigation, New, Save, hints, focus colours, the Enter
 // ring and the remembered defaults. Each editor adds only what is its own.
 #include <QHash>
+#include <QKeySequence>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -49,8 +50,9 @@ class EditorWindow : public FullScreenWindow, public CardEditor {
   void clearCard();
   // New: clears the card and fills what the editor proposes.
   virtual void newCard();
-  // Opens the window of a bar or side button that the editor handles itself.
-  virtual void openWindow(const QString& control) = 0;
+  // Opens the window of a bar button that the editor handles itself: the search, the
+  // pending list, the import, the preview, the print, the export, the numbering and the guide.
+  virtual void openWindow(BarAction action) = 0;
   // Hands a mode (or any text) to a hidden label of a window about to be shown.
   static void handOver(QWidget* window, const char* label, const QString& text);
   void showAccessError();
@@ -78,6 +80,8 @@ class EditorWindow : public FullScreenWindow, public CardEditor {
   // The text field of a field named in the record's own table.
   QLineEdit* textField(std::string_view name) const;
   void buildBar();
+  void runBarAction(BarAction action);
+  void runSideAction(const SideButton& side);
   void buildSections();
   QWidget* buildField(int index, QWidget* section);
   void wireField(QLineEdit* edit, const FieldDef& def);
@@ -92,6 +96,7 @@ class EditorWindow : public FullScreenWindow, public CardEditor {
   const EditorDescription& description_;
   std::vector<QLineEdit*> textFields_;  // in tab order
   QHash<QObject*, QString> hints_;
+  std::vector<QKeySequence> barKeys_;  // the keys of the bar's buttons
   QHash<QObject*, QString> calendarModes_;
   QCheckBox* flag_ = nullptr;
   QLabel* lblPosizione_ = nullptr;  // shows position_
