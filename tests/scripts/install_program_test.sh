@@ -64,6 +64,23 @@ running=""
 check "the program creates its archives in its own folder" test -e "$program/Veicoli.pro" -a -e "$program/Deleghe.pro"
 check "nothing in the folder it was started from" missing "$work/Veicoli.pro"
 
+# The same in a folder whose name is not UTF-8, as a Windows share may present it: the
+# program works with the name's bytes, never with "/" or the current folder instead.
+odd=$work/caff$'\xe8'
+mkdir "$odd"
+cp "$build/carvetra" "$odd/"
+(cd "$work" && exec "$odd/carvetra" > /dev/null 2>&1) &
+running=$!
+for _ in $(seq 100); do
+  [[ -e $odd/Veicoli.pro && -e $odd/Deleghe.pro ]] && break
+  sleep 0.1
+done
+kill "$running" 2> /dev/null
+wait "$running" 2> /dev/null
+running=""
+check "a folder named with bytes that are not UTF-8 holds the archives" test -e "$odd/Veicoli.pro" -a -e "$odd/Deleghe.pro"
+check "nothing beside that folder" missing "$work/Veicoli.pro"
+
 # An update replaces the program and the guide, never the user's data or password.
 printf 'carta' > "$program/Veicoli.pro"
 printf 'delega' > "$program/Deleghe.pro"

@@ -24,6 +24,7 @@ class GuiTest : public GuiFixture {
  protected:
   void TearDown() override {
     attachmentFileChooser() = nullptr;
+    forgetAttachmentFolder();
     GuiFixture::TearDown();
   }
 

@@ -129,6 +129,32 @@ constexpr std::string_view kConclusione[] = {
     "un tempo di apprendimento quasi nullo.",
 };
 
+constexpr std::string_view kCopieSicurezza[] = {
+    "Ogni giorno, al primo avvio del programma, Carvetra copia i dati nella cartella Backup che si trova nella "
+    "cartella del programma: una sottocartella per ogni giorno, con il nome nella forma anno-mese-giorno (per "
+    "esempio 2026-03-02). Ogni copia contiene gli archivi dei veicoli, delle deleghe e dei certificati di ogni "
+    "anno, il file delle impostazioni, quello della password e i file allegati. Si conservano le copie degli "
+    "ultimi 14 giorni in cui il programma è stato avviato; le più vecchie vengono eliminate automaticamente.",
+    "La copia avviene mentre si lavora, senza rallentare il programma, e con più postazioni in rete la esegue una "
+    "sola di esse. Se la copia non riesce, per esempio perché il disco è pieno o la cartella è protetta in "
+    "scrittura, il programma lo segnala una volta al giorno e continua a funzionare normalmente; la causa è "
+    "annotata nel file Carvetra.log.",
+    "Per ripristinare i dati di un giorno, chiudere il programma su tutte le postazioni, quindi copiare i file "
+    "della cartella di quel giorno nella cartella del programma, sostituendo quelli presenti, e i file della sua "
+    "cartella Documenti_Allegati nella cartella Documenti_Allegati del programma. Al successivo avvio il "
+    "programma lavora sui dati ripristinati.",
+    "Le copie giornaliere si trovano sullo stesso disco dei dati: per proteggersi anche da un guasto del disco, "
+    "copiare di tanto in tanto la cartella Backup su un altro disco o su una chiavetta USB.",
+};
+
+constexpr std::string_view kMessaggiErrore[] = {
+    "Quando un'operazione non riesce, il programma mostra un messaggio con la causa più probabile. La causa "
+    "precisa (il file interessato, l'operazione e l'errore segnalato dal sistema) viene annotata, con la data e "
+    "l'ora, nel file Carvetra.log che si trova nella cartella del programma, accanto agli archivi; oltre 1 MB "
+    "circa il file viene rinominato Carvetra.log.1 e ne viene iniziato uno nuovo. In caso di problemi, inviare "
+    "questi due file all'assistenza insieme alla descrizione di quanto accaduto.",
+};
+
 void append(std::vector<std::string>& out, std::span<const std::string_view> paragraphs) {
   for (std::string_view p : paragraphs) out.emplace_back(p);
 }
@@ -172,7 +198,9 @@ std::string_view guideTitle(GuideTopic topic) {
     case GuideTopic::EsportaDeleghe: return "Esportazione archivio deleghe per demolizioni in Microsoft Excel.";
     case GuideTopic::EsportaCertificati:
       return "Esportazione archivio Certificati di Rottamazione in Microsoft Excel.";
-    case GuideTopic::Tasti: return "Tasti di scelta rapida nelle schermate di lavoro.";
+    case GuideTopic::CopieSicurezza: return "Copie di sicurezza";
+    case GuideTopic::MessaggiErrore: return "Messaggi di errore";
+    case GuideTopic::Tasti: return "Tasti di scelta rapida";
   }
   return {};
 }
@@ -194,6 +222,8 @@ std::vector<std::string> guideParagraphs(GuideTopic topic) {
     case GuideTopic::EsportaVeicoli: return exportParagraphs("dei veicoli e proprietari");
     case GuideTopic::EsportaDeleghe: return exportParagraphs("delle deleghe per demolizioni");
     case GuideTopic::EsportaCertificati: return exportParagraphs("dei Certificati di Rottamazione");
+    case GuideTopic::CopieSicurezza: append(out, kCopieSicurezza); break;
+    case GuideTopic::MessaggiErrore: append(out, kMessaggiErrore); break;
     case GuideTopic::Tasti: return keyParagraphs();
   }
   return out;

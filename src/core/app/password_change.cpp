@@ -12,11 +12,8 @@ bool canChangePassword(std::string_view oldTyped, std::string_view newTyped, std
 
 PasswordChange changePassword(const std::string& path, std::string_view oldTyped, std::string_view newTyped,
                               std::string_view confirmTyped, std::string* error) {
-  const auto stored = readStoredPassword(path);
-  if (!stored) {
-    if (error) *error = "read " + path + ": the stored password cannot be read";
-    return PasswordChange::Failed;
-  }
+  const auto stored = readStoredPassword(path, error);
+  if (!stored) return PasswordChange::Failed;
   if (*stored != normalisedPassword(oldTyped)) return PasswordChange::WrongOld;
   if (trimmed(newTyped) != trimmed(confirmTyped)) return PasswordChange::NotConfirmed;
   if (!writeStoredPassword(path, normalisedPassword(newTyped), error)) return PasswordChange::Failed;

@@ -7,12 +7,15 @@
 
 namespace carvetra {
 
-std::optional<std::string> readStoredPassword(const std::string& path) {
+std::optional<std::string> readStoredPassword(const std::string& path, std::string* error) {
   IniFile ini;
-  if (!ini.load(path)) return std::nullopt;
+  if (!ini.load(path, error)) return std::nullopt;
   // The value is pure hexadecimal: its UTF-8 and single-byte forms are the same.
   const auto plain = unscramblePassword(ini.value(kPasswordSection, kPasswordKey));
-  if (!plain) return std::nullopt;
+  if (!plain) {
+    if (error) *error = "unscramble the password in " + path + ": the stored value is not hexadecimal";
+    return std::nullopt;
+  }
   return trim(*plain);
 }
 

@@ -6,8 +6,9 @@
 namespace carvetra {
 
 // The stored password (trimmed, single-byte), the empty text when the file, section or
-// key is missing; nothing when the file cannot be read or its value is damaged.
-std::optional<std::string> readStoredPassword(const std::string& path);
+// key is missing; nothing when the file cannot be read or its value is damaged, the
+// cause then in error.
+std::optional<std::string> readStoredPassword(const std::string& path, std::string* error = nullptr);
 // Stores the scrambled form of an already normalised password.
 bool writeStoredPassword(const std::string& path, const std::string& normalised, std::string* error = nullptr);
 

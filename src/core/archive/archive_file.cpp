@@ -10,17 +10,11 @@
 #include <vector>
 
 #include "core/archive/card_save.h"
+#include "core/io/posix_file.h"
 
 namespace carvetra {
 
 namespace {
-
-std::string folderOf(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
 
 bool modeWritable(const std::string& path) {
   struct stat st {};
@@ -28,26 +22,19 @@ bool modeWritable(const std::string& path) {
   return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 && ::access(path.c_str(), W_OK) == 0;
 }
 
-// The byte the append lock covers: beyond any archive a disk can hold, and within the
-// offsets that NFS, SMB and Windows' LockFileEx all accept.
-constexpr std::int64_t kAppendLockByte = std::int64_t{1} << 62;
-
 }  // namespace
 
 bool canWrite(const std::string& path) {
   struct stat st {};
   if (::stat(path.c_str(), &st) == 0) return modeWritable(path);
-  return modeWritable(folderOf(path));
+  return modeWritable(io::folderOf(path));
 }
 
 ArchiveFile::~ArchiveFile() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-bool ArchiveFile::fail(const std::string& what) {
-  error_ = what + " " + path_ + ": " + std::strerror(errno);
-  return false;
-}
+bool ArchiveFile::fail(const std::string& what) { return io::fail(&error_, what, path_); }
 
 bool ArchiveFile::open(const std::string& path, int recordSize) {
   if (fd_ >= 0) close();
@@ -59,9 +46,8 @@ bool ArchiveFile::open(const std::string& path, int recordSize) {
     errno = EACCES;
     return fail("open");
   }
-  fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  if (fd_ < 0) return fail("open");
-  return true;
+  fd_ = io::openRegular(path, O_RDWR, true, &error_);
+  return fd_ >= 0;
 }
 
 std::int64_t ArchiveFile::count() {
@@ -84,53 +70,33 @@ bool ArchiveFile::seek(std::int64_t index) {
   return true;
 }
 
-bool ArchiveFile::atEnd() { return position_ >= count(); }
-
 bool ArchiveFile::read(std::uint8_t* record) {
-  std::size_t done = 0;
-  const off_t base = static_cast<off_t>(position_) * recordSize_;
-  while (done < static_cast<std::size_t>(recordSize_)) {
-    const ssize_t got = ::pread(fd_, record + done, recordSize_ - done, base + done);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return fail("read");
-    if (got == 0) {
-      errno = EIO;
-      return fail("read past end of");
-    }
-    done += static_cast<std::size_t>(got);
+  const std::int64_t got =
+      io::readUpToAt(fd_, record, static_cast<std::size_t>(recordSize_), static_cast<off_t>(position_) * recordSize_);
+  if (got < 0) return fail("read");
+  if (got < recordSize_) {
+    errno = EIO;
+    return fail("read past end of");
   }
   ++position_;
   return true;
 }
 
 std::int64_t ArchiveFile::readMany(std::uint8_t* records, std::int64_t n) {
-  const std::size_t want = static_cast<std::size_t>(n * recordSize_);
-  const off_t base = static_cast<off_t>(position_) * recordSize_;
-  std::size_t done = 0;
-  while (done < want) {
-    const ssize_t got = ::pread(fd_, records + done, want - done, base + done);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      fail("read");
-      return -1;
-    }
-    if (got == 0) break;
-    done += static_cast<std::size_t>(got);
+  const std::int64_t done = io::readUpToAt(fd_, records, static_cast<std::size_t>(n * recordSize_),
+                                           static_cast<off_t>(position_) * recordSize_);
+  if (done < 0) {
+    fail("read");
+    return -1;
   }
-  const std::int64_t whole = static_cast<std::int64_t>(done) / recordSize_;
+  const std::int64_t whole = done / recordSize_;
   position_ += whole;
   return whole;
 }
 
 bool ArchiveFile::writeAt(std::int64_t index, const std::uint8_t* record) {
-  const off_t base = static_cast<off_t>(index) * recordSize_;
-  std::size_t done = 0;
-  while (done < static_cast<std::size_t>(recordSize_)) {
-    const ssize_t put = ::pwrite(fd_, record + done, recordSize_ - done, base + done);
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) return fail("write");
-    done += static_cast<std::size_t>(put);
-  }
+  if (!io::writeAllAt(fd_, record, static_cast<std::size_t>(recordSize_), static_cast<off_t>(index) * recordSize_))
+    return fail("write");
   if (::fdatasync(fd_) != 0) return fail("flush");
   return true;
 }
@@ -226,37 +192,6 @@ std::int64_t appendCard(const std::string& path, const Record& card, std::string
   if (index >= 0 && !file.close()) index = -1;
   if (index < 0) report(error, file);
   return index;
-}
-
-bool scanArchive(const std::string& path, int recordSize,
-                 const std::function<bool(const std::uint8_t*, std::int64_t)>& visit,
-                 std::string* error) {
-  ArchiveFile file;
-  const std::int64_t total = file.open(path, recordSize) ? file.count() : -1;
-  if (total < 0) {
-    report(error, file);
-    return false;
-  }
-  // About a megabyte at a time: few system calls, and the buffer stays in the cache.
-  const std::int64_t perBlock = std::max<std::int64_t>(1, (1 << 20) / recordSize);
-  std::vector<std::uint8_t> block(static_cast<std::size_t>(std::min(perBlock, std::max<std::int64_t>(total, 1)) * recordSize));
-  std::int64_t index = 0;
-  while (index < total) {
-    const std::int64_t got = file.readMany(block.data(), std::min(perBlock, total - index));
-    if (got < 0) {
-      report(error, file);
-      return false;
-    }
-    if (got == 0) break;  // cut short by another workstation meanwhile
-    for (std::int64_t k = 0; k < got; ++k)
-      if (!visit(block.data() + k * recordSize, index + k)) return file.close();
-    index += got;
-  }
-  if (!file.close()) {
-    report(error, file);
-    return false;
-  }
-  return true;
 }
 
 }  // namespace carvetra

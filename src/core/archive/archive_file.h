@@ -10,6 +10,12 @@
 
 namespace carvetra {
 
+// The byte the append lock covers: beyond any archive a disk can hold, and within the
+// offsets that NFS, SMB and Windows' LockFileEx all accept. Appends hold it exclusive; a
+// reader that must see no card added meanwhile (the daily copy) may hold it shared
+// through a descriptor open for reading only.
+inline constexpr std::int64_t kAppendLockByte = std::int64_t{1} << 62;
+
 class ArchiveFile {
  public:
   ArchiveFile() = default;
@@ -18,15 +24,14 @@ class ArchiveFile {
   ArchiveFile& operator=(const ArchiveFile&) = delete;
 
   // Opens for reading and writing at record 0, creating the file empty when it is
-  // missing. A file or folder without write permission is refused, as every action
-  // on an archive may end up writing.
+  // missing (by its own name: a link to nowhere is replaced, not followed). A file or
+  // folder without write permission is refused, as every action on an archive may end
+  // up writing, and so is anything but a regular file, at once.
   bool open(const std::string& path, int recordSize);
 
   // Number of whole records; a trailing partial record does not count. -1 on failure.
   std::int64_t count();
-  std::int64_t position() const { return position_; }
   bool seek(std::int64_t index);
-  bool atEnd();
 
   // Reads the record at the position and advances by one.
   bool read(std::uint8_t* record);
@@ -56,7 +61,6 @@ class ArchiveFile {
   bool unlockCard(std::int64_t index);
 
   bool close();
-  bool isOpen() const { return fd_ >= 0; }
   const std::string& error() const { return error_; }
 
  private:
@@ -82,12 +86,32 @@ bool updateCard(const std::string& path, std::int64_t index, const Record& card,
 // Returns the index of the new card, or -1.
 std::int64_t appendCard(const std::string& path, const Record& card, std::string* error = nullptr);
 
-// Reads every whole record from the start in large sequential blocks and hands each to
-// visit with its index; visit returns false to stop early. The file is created empty
-// when missing. Returns false when the file could not be opened or read.
+// Reads every whole card of the archive at path in file order and hands each to visit
+// with its index; visit returns false to stop early. The file is created empty when
+// missing; a file that cannot be written is refused, as ArchiveFile::open refuses it.
+// On a local disk the cards are read in place through a memory map instead of being
+// copied out block by block: for the searches, lists and exports of archives of
+// hundreds of megabytes the copy was most of their time. Another process that opens
+// the archive to write or cut it (a save on another workstation) waits at most until
+// the scan has visited the map it is in; the scan then reads the rest block by block,
+// as it does elsewhere (network shares, a file some process is writing), where a lost
+// connection is an error instead of the end of the program. visit must not write the
+// archive.
 bool scanArchive(const std::string& path, int recordSize,
                  const std::function<bool(const std::uint8_t* record, std::int64_t index)>& visit,
                  std::string* error = nullptr);
+
+// The cards a scan hands over lie back to back. Asking for a slot of the card a few
+// places ahead while this one is read hides the wait for memory, most of the time of a
+// scan once the archive is in the system's cache. It is only a hint: an address past
+// the last card reads nothing and faults nothing.
+inline void prefetchAhead(const std::uint8_t* record, int recordSize, int slotOffset) {
+  constexpr std::uintptr_t kCardsAhead = 8;
+  const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(record) +
+                            kCardsAhead * static_cast<std::uintptr_t>(recordSize) +
+                            static_cast<std::uintptr_t>(slotOffset);
+  __builtin_prefetch(reinterpret_cast<const void*>(at));
+}
 
 // True when the file (or, when it is missing, its folder) can be written. Write
 // permission bits are honoured even for the superuser, like a read-only attribute.

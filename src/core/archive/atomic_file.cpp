@@ -5,120 +5,79 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <functional>
 #include <vector>
 
 #include "core/archive/archive_file.h"
+#include "core/io/posix_file.h"
 
 namespace carvetra {
 
 namespace {
 
-bool failWith(std::string* error, const std::string& what, const std::string& path) {
-  if (error) *error = what + " " + path + ": " + std::strerror(errno);
-  return false;
-}
-
-std::string folderOf(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  return slash == std::string::npos ? std::string(".") : path.substr(0, slash == 0 ? 1 : slash);
-}
-
-mode_t newFileMode() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
-}
-
-bool writeAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t put = ::write(fd, bytes.data(), bytes.size());
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(put));
-  }
-  return true;
-}
-
-// The two steps every replacement shares: fill writes the new content into a temporary
-// file beside path, which then gets mode, reaches the disk and takes path's name.
-bool replaceFile(const std::string& path, mode_t mode, const std::function<bool(int fd)>& fill, std::string* error) {
-  std::string tmpl = path + ".tmp-XXXXXX";
-  std::vector<char> name(tmpl.begin(), tmpl.end());
-  name.push_back('\0');
-  const int fd = ::mkstemp(name.data());
-  if (fd < 0) return failWith(error, "create temporary for", path);
-  const std::string tmp(name.data());
-
-  bool ok = fill(fd) || failWith(error, "write", tmp);
-  // mkstemp makes the file private.
-  if (ok && ::fchmod(fd, mode) != 0) ok = failWith(error, "chmod", tmp);
-  if (ok && ::fsync(fd) != 0) ok = failWith(error, "flush", tmp);
-  if (::close(fd) != 0 && ok) ok = failWith(error, "close", tmp);
-  if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) ok = failWith(error, "rename", tmp);
-  if (!ok) {
-    ::unlink(tmp.c_str());
-    return false;
-  }
-  // The new name must reach the disk too, or a crash could bring the old file back.
-  const int dir = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
-  return true;
-}
-
 bool copyAll(int from, int to) {
   std::vector<char> buf(1 << 20);
   for (;;) {
-    const ssize_t got = ::read(from, buf.data(), buf.size());
-    if (got < 0 && errno == EINTR) continue;
+    const std::int64_t got = io::readUpTo(from, buf.data(), buf.size());
     if (got < 0) return false;
     if (got == 0) return true;
-    if (!writeAll(to, std::string_view(buf.data(), static_cast<std::size_t>(got)))) return false;
+    if (!io::writeAll(to, buf.data(), static_cast<std::size_t>(got))) return false;
   }
+}
+
+// What may stand under a name the program is about to replace: nothing, a regular file,
+// or a link (which the rename replaces). A pipe, socket, device or folder is refused.
+bool replaceable(const std::string& path, std::string* error) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) return true;
+  errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+  return io::fail(error, "replace (not a regular file)", path);
 }
 
 }  // namespace
 
-bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string* error) {
-  if (!canWrite(path)) {
-    errno = EACCES;
-    return failWith(error, "write", path);
-  }
+bool writeFileAtomically(const std::string& path, const std::function<bool(int fd)>& fill, std::string* error) {
+  if (!replaceable(path, error)) return false;
+  // A link is replaced whatever its target allows; a regular file keeps its mode, and a
+  // read-only one is not replaced.
   struct stat old {};
-  const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : newFileMode();
-  return replaceFile(path, mode, [bytes](int fd) { return writeAll(fd, bytes); }, error);
+  const bool regular = ::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+  if (!canWrite(regular ? path : io::folderOf(path)) || !canWrite(io::folderOf(path))) {
+    errno = EACCES;
+    return io::fail(error, "write", path);
+  }
+  return io::replaceFile(path, regular ? (old.st_mode & 07777) : io::newFileMode(), fill, error);
+}
+
+bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string* error) {
+  return writeFileAtomically(path, [bytes](int fd) { return io::writeAll(fd, bytes.data(), bytes.size()); }, error);
 }
 
 bool copyFileAtomically(const std::string& source, const std::string& target, std::string* error) {
+  if (!replaceable(target, error)) return false;
   // The copy is a new file in the folder that takes target's name: the folder must
   // take it, whatever the bits of an earlier target.
-  if (!canWrite(folderOf(target))) {
+  if (!canWrite(io::folderOf(target))) {
     errno = EACCES;
-    return failWith(error, "copy to", target);
+    return io::fail(error, "copy to", target);
   }
-  const int from = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
-  if (from < 0) return failWith(error, "read", source);
+  const int from = io::openRegular(source, O_RDONLY, false, error);
+  if (from < 0) return false;
   // The usual mode of a new file rather than the source's: a scan copied from a
   // read-only disc must stay replaceable in the attachment folder.
-  const bool ok = replaceFile(target, newFileMode(), [from](int to) { return copyAll(from, to); }, error);
+  const bool ok = io::replaceFile(target, io::newFileMode(), [from](int to) { return copyAll(from, to); }, error);
   ::close(from);
   return ok;
 }
 
-bool readWholeFile(const std::string& path, std::string& bytes) {
+bool readWholeFile(const std::string& path, std::string& bytes, std::string* error) {
   bytes.clear();
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = io::openRegular(path, O_RDONLY, false, error);
   if (fd < 0) return false;
   char buf[65536];
   for (;;) {
-    const ssize_t got = ::read(fd, buf, sizeof buf);
-    if (got < 0 && errno == EINTR) continue;
+    const std::int64_t got = io::readUpTo(fd, buf, sizeof buf);
     if (got < 0) {
+      io::fail(error, "read", path);
       ::close(fd);
       return false;
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -7,16 +8,21 @@ namespace carvetra {
 // Replaces the file at path with bytes so that a crash or a full disk never leaves it
 // half written: the bytes go to a temporary file in the same folder, reach the disk,
 // and only then take the old file's name. On failure the old file is untouched.
-// A file without write permission is refused, even for the superuser.
+// A file without write permission is refused, even for the superuser, and so is a
+// pipe, socket or folder under that name; a link there is replaced, its target untouched.
 bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string* error = nullptr);
+// The same with the content streamed: fill writes it to the open temporary file.
+bool writeFileAtomically(const std::string& path, const std::function<bool(int fd)>& fill,
+                         std::string* error = nullptr);
 
 // Copies the file at source over target in the same way: the copy goes to a temporary
 // file beside target, reaches the disk, and only then takes target's name, so a copy
 // that fails half-way (a full disk, an unreadable source) leaves an earlier target
-// whole. A target folder without write permission is refused, even for the superuser.
+// whole. A target folder without write permission is refused, even for the superuser;
+// a source or target that is not a regular file (a pipe, say) is refused at once.
 bool copyFileAtomically(const std::string& source, const std::string& target, std::string* error = nullptr);
 
-// The whole file, or false when it is missing or cannot be read.
-bool readWholeFile(const std::string& path, std::string& bytes);
+// The whole file, or false when it is missing, is no regular file or cannot be read.
+bool readWholeFile(const std::string& path, std::string& bytes, std::string* error = nullptr);
 
 }  // namespace carvetra

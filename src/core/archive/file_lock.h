@@ -15,6 +15,9 @@ enum class LockKind { Shared, Exclusive };
 // reaches past any end the file may ever have. A shared lock needs a descriptor open
 // for reading, an exclusive one a descriptor open for writing.
 bool lockBytes(int fd, LockKind kind, std::int64_t start, std::int64_t length);
+// The same without waiting: false at once when someone else holds a lock in the way
+// (errno EAGAIN) or on failure.
+bool tryLockBytes(int fd, LockKind kind, std::int64_t start, std::int64_t length);
 bool unlockBytes(int fd, std::int64_t start, std::int64_t length);
 
 // An exclusive lock on a whole file that is replaced by rename (a settings file): the

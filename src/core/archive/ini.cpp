@@ -42,9 +42,9 @@ std::string oneLine(std::string_view utf8) {
 
 }  // namespace
 
-bool IniFile::load(const std::string& path) {
+bool IniFile::load(const std::string& path, std::string* error) {
   std::string bytes;
-  if (readWholeFile(path, bytes)) {
+  if (readWholeFile(path, bytes, error)) {
     parse(bytes);
     return true;
   }
@@ -139,18 +139,11 @@ bool IniFile::save(const std::string& path, std::string* error) const {
   return writeFileAtomically(path, bytes(), error);
 }
 
-std::string iniRead(const std::string& path, std::string_view section, std::string_view key) {
-  IniFile ini;
-  ini.load(path);
-  return ini.value(section, key);
-}
-
 bool updateIniFile(const std::string& path, const std::function<void(IniFile&)>& change, std::string* error) {
   const int lock = lockReplacedFile(path, error);
   if (lock < 0) return false;
   IniFile ini;
-  bool ok = ini.load(path);
-  if (!ok && error) *error = "cannot read " + path;
+  bool ok = ini.load(path, error);
   if (ok) {
     change(ini);
     ok = ini.save(path, error);

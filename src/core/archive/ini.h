@@ -16,7 +16,7 @@ class IniFile {
  public:
   // Reads the file; a missing or unreadable file reads as an empty one. False only when
   // the file exists but cannot be read, so that rewriting it would lose its other lines.
-  bool load(const std::string& path);
+  bool load(const std::string& path, std::string* error = nullptr);
   void parse(std::string_view cp1252Bytes);
 
   // The value as UTF-8, trimmed; missing file, section or key give the empty text.
@@ -47,8 +47,7 @@ class IniFile {
 // written back, so the keys another workstation changed meanwhile stay as it left them.
 bool updateIniFile(const std::string& path, const std::function<void(IniFile&)>& change, std::string* error = nullptr);
 
-// One value in one call, the file read afresh: for the password and occasional reads.
-std::string iniRead(const std::string& path, std::string_view section, std::string_view key);
+// One value in one call, under the lock of updateIniFile.
 bool iniWrite(const std::string& path, std::string_view section, std::string_view key,
               std::string_view utf8Value, std::string* error = nullptr);
 

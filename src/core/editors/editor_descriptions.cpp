@@ -10,26 +10,39 @@ namespace {
 
 using namespace std::string_view_literals;
 
+// The lines of each section, by the field that begins each line after the first.
+constexpr FieldName kVeicoloLines[] = {"Modello", "Telaio"};
+constexpr FieldName kVeicoloLongLines[] = {"Modello", "Telaio", "Parti"};
+constexpr FieldName kProprietarioLines[] = {"DataNascPro", "CodFiscPro", "ComuneResPro",
+                                            "ViaPro",      "TipoDocPro", "EnteRilPro"};
+constexpr FieldName kConsegnatarioLines[] = {"DataNascCon", "CodFiscCon", "ComuneResCon",
+                                             "ViaCon",      "TipoDocCon", "EnteRilCon"};
+constexpr FieldName kRecapitiLines[] = {"Email", "Banca", "Note"};
+constexpr FieldName kCentroLines[] = {"Note"};
+constexpr FieldName kImpresaLines[] = {"DataPresa"};
+
 constexpr std::array kVeicoliSections = {
-    EditorSection{"panVeicolo", "Dati del veicolo", "Classe", "Parti"},
-    EditorSection{"panProprietario", "Dati del proprietario", "Proprietario", "DataScaPro"},
-    EditorSection{"panRecapiti", "Recapiti, dati bancari e note", "TelCasa", "Ricontatta"},
+    EditorSection{"panVeicolo", "Dati del veicolo", "Classe", "Parti", kVeicoloLongLines},
+    EditorSection{"panProprietario", "Dati del proprietario", "Proprietario", "DataScaPro", kProprietarioLines},
+    EditorSection{"panRecapiti", "Recapiti, dati bancari e note", "TelCasa", "Ricontatta", kRecapitiLines},
 };
 
 constexpr std::array kDelegheSections = {
     EditorSection{"panFirma", "Firma della delega", "Luogo", "Data"},
-    EditorSection{"panVeicolo", "Veicolo da demolire", "Classe", "Parti"},
-    EditorSection{"panDelegato", "Soggetto delegato alla demolizione", "Consegnatario", "DataScaCon"},
-    EditorSection{"panProprietario", "Proprietario del mezzo", "Proprietario", "DataScaPro"},
-    EditorSection{"panCentro", "Centro di Raccolta", "Impresa", "Firmata"},
+    EditorSection{"panVeicolo", "Veicolo da demolire", "Classe", "Parti", kVeicoloLines},
+    EditorSection{"panDelegato", "Soggetto delegato alla demolizione", "Consegnatario", "DataScaCon",
+                  kConsegnatarioLines},
+    EditorSection{"panProprietario", "Proprietario del mezzo", "Proprietario", "DataScaPro", kProprietarioLines},
+    EditorSection{"panCentro", "Centro di Raccolta", "Impresa", "Firmata", kCentroLines},
 };
 
 constexpr std::array kCertificatiSections = {
     EditorSection{"panCertificato", "Certificato", "NumCert", "Ora"},
-    EditorSection{"panVeicolo", "Veicolo da demolire", "Classe", "Parti"},
-    EditorSection{"panConsegnatario", "Soggetto consegnatario del mezzo", "Consegnatario", "DataScaCon"},
-    EditorSection{"panProprietario", "Proprietario del mezzo", "Proprietario", "DataScaPro"},
-    EditorSection{"panImpresa", "Impresa e presa in carico", "Impresa", "Cancellato"},
+    EditorSection{"panVeicolo", "Veicolo da demolire", "Classe", "Parti", kVeicoloLines},
+    EditorSection{"panConsegnatario", "Soggetto consegnatario del mezzo", "Consegnatario", "DataScaCon",
+                  kConsegnatarioLines},
+    EditorSection{"panProprietario", "Proprietario del mezzo", "Proprietario", "DataScaPro", kProprietarioLines},
+    EditorSection{"panImpresa", "Impresa e presa in carico", "Impresa", "Cancellato", kImpresaLines},
 };
 
 constexpr std::array kVeicoliRequired = {
@@ -277,6 +290,59 @@ constexpr bool defaultsKnown() {
   return true;
 }
 static_assert(defaultsKnown());
+
+std::string_view typicalValue(std::string_view name) {
+  // The owner's and the delegate's or consignee's fields share their values.
+  if (name.ends_with("Pro") || name.ends_with("Con")) name.remove_suffix(3);
+  struct Typical {
+    std::string_view field;
+    std::string_view value;
+  };
+  static constexpr Typical kTypical[] = {
+      {"Data", "28/12/2026"},
+      {"DataNasc", "28/12/2026"},
+      {"DataRil", "28/12/2026"},
+      {"DataSca", "28/12/2026"},
+      {"DataPresa", "28/12/2026"},
+      {"Ora", "23:59"},
+      {"OraPresa", "23:59"},
+      {"NumCert", "1234/2026"},
+      {"Luogo", "San Giovanni in Persiceto"},
+      {"Classe", "Autoveicolo trasporto"},
+      {"Marca", "Mercedes-Benz"},
+      {"Modello", "Golf 1.6 TDI Highline"},
+      {"Targa", "AB123CD"},
+      {"Telaio", "WVWZZZ1KZ6W123456"},
+      {"Imm", "2003"},
+      {"Proprietario", "Dell'Acqua Maria Giovanna"},
+      {"Consegnatario", "Dell'Acqua Maria Giovanna"},
+      {"LuogoNasc", "San Giovanni in Persiceto"},
+      {"ProvNasc", "RE"},
+      {"CodFisc", "DLLMGV85T68H223Z"},
+      {"ComuneRes", "San Giovanni in Persiceto"},
+      {"ProvRes", "RE"},
+      {"CapRes", "40017"},
+      {"Via", "Via Giuseppe Garibaldi 145/B"},
+      {"TipoDoc", "Carta d'identità"},
+      {"NumDoc", "CA12345AB"},
+      {"EnteRil", "Comune di Reggio Emilia"},
+      {"TelCasa", "+39 347 1234567"},
+      {"TelUff", "+39 347 1234567"},
+      {"TelCel", "+39 347 1234567"},
+      {"Preferenziale", "+39 347 1234567"},
+      {"Email", "maria.dellacqua@example.it"},
+      {"Iban", "IT60X0542811101000000123456"},
+      {"Intestatario", "Dell'Acqua Maria Giovanna"},
+      {"Banca", "Banca Popolare di Sondrio"},
+      {"Carta", "4111 1111 1111 1111"},
+      {"ScadeCarta", "12/2027"},
+      {"Impresa", "Autodemolizioni Riva S.r.l."},
+      {"Autorizzazione", "Aut. n. 12/2020 Provincia di Pisa"},
+  };
+  for (const Typical& t : kTypical)
+    if (t.field == name) return t.value;
+  return {};
+}
 
 bool isCentredField(std::string_view name) {
   return name == "Imm" || name == "NumCert" || name == "Ora" || name == "OraPresa" || name.starts_with("Data") ||

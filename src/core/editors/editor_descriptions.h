@@ -16,6 +16,9 @@ struct EditorSection {
   std::string_view title;  // shown above the section
   FieldName first;         // first and last field of the section, in record order
   FieldName last;
+  // The fields that begin a new line of the section, after its first line: a residence
+  // keeps its province and postcode on its own line, a name has a line to itself.
+  std::span<const FieldName> lineStarts = {};
 };
 
 // A picture beside a section's title, from the picture resource.
@@ -122,6 +125,12 @@ constexpr bool fieldsKnown(const EditorDescription& d) {
     if (!first || !last || *first != next || *last < *first) return false;
     for (; next <= *last; ++next)
       if (layout.field(next).kind == FieldKind::Attachment) return false;
+    int line = *first;
+    for (const FieldName& start : s.lineStarts) {
+      const auto at = layout.find(start.view());
+      if (!at || *at <= line || *at > *last) return false;
+      line = *at;
+    }
   }
   for (; next < layout.fieldCount(); ++next)
     if (layout.field(next).kind != FieldKind::Attachment) return false;
@@ -163,6 +172,11 @@ constexpr bool barWellFormed(const EditorDescription& d) {
     if ((b.action == BarAction::Posizione) == !b.picture.empty()) return false;
   return barButton(d, BarAction::Posizione) != nullptr;
 }
+
+// The longest value an office types into the field in everyday use ("28/12/2026" for a
+// date, a codice fiscale of 16 characters, an IBAN of 27): the editors make every field
+// wide enough to show it whole. Empty for the free texts, which may scroll.
+std::string_view typicalValue(std::string_view name);
 
 // Fields shown centred: years, dates, times, postcodes, provinces and the certificate number.
 bool isCentredField(std::string_view name);

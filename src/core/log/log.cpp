@@ -4,9 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <ctime>
+
+#include "core/io/posix_file.h"
 
 namespace carvetra {
 
@@ -49,9 +50,7 @@ void appendToLog(const std::string& path, std::string_view line) {
   if (fd < 0) return;
   if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
     // One write per line: appends of several workstations do not interleave within it.
-    ssize_t put;
-    do put = ::write(fd, line.data(), line.size());
-    while (put < 0 && errno == EINTR);
+    io::writeAll(fd, line.data(), line.size());
   }
   ::close(fd);
 }

@@ -1,8 +1,5 @@
 #include "core/search/export_document.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -10,8 +7,9 @@
 #include <vector>
 
 #include "core/archive/archive_file.h"
+#include "core/archive/atomic_file.h"
 #include "core/archive/text.h"
-#include "core/search/result_line.h"
+#include "core/io/posix_file.h"
 
 namespace carvetra {
 
@@ -46,7 +44,7 @@ bool ExportTable::load(const std::string& path, std::string* error) {
   // spares copying the text over and over as it grows.
   constexpr std::size_t kSample = 1000;
   const std::size_t textBefore = text_.size();
-  return scanCards(
+  return scanArchive(
       path, layout_->size(),
       [&](const std::uint8_t* record, std::int64_t index) {
         addCard(record);
@@ -157,67 +155,31 @@ std::string_view exportTail() { return "</table></body></html>"; }
 
 namespace {
 
-class FileSink {
- public:
-  ~FileSink() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  bool open(const std::string& path) {
-    path_ = path;
-    if (!canWrite(path)) {
-      errno = EACCES;
-      return fail("create");
-    }
-    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    return fd_ >= 0 || fail("create");
-  }
-  bool write(std::string_view bytes) {
-    while (!bytes.empty()) {
-      const ssize_t put = ::write(fd_, bytes.data(), bytes.size());
-      if (put < 0 && errno == EINTR) continue;
-      if (put <= 0) return fail("write");
-      bytes.remove_prefix(static_cast<std::size_t>(put));
-    }
-    return true;
-  }
-  bool close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0 || fail("close");
-  }
-  const std::string& error() const { return error_; }
-
- private:
-  bool fail(const char* what) {
-    error_ = std::string(what) + " " + path_ + ": " + std::strerror(errno);
-    return false;
-  }
-  int fd_ = -1;
-  std::string path_;
-  std::string error_;
-};
-
-bool writeRows(FileSink& sink, const ExportTable& table) {
+bool writeRows(int fd, const ExportTable& table) {
   constexpr std::size_t kBlock = 1 << 20;
   std::vector<char> block(kBlock + kMaxRowBytes);
   char* at = block.data();
   for (std::size_t row = 0; row < table.rowCount(); ++row) {
     at = putRow(at, table, row);
     if (static_cast<std::size_t>(at - block.data()) < kBlock) continue;
-    if (!sink.write({block.data(), static_cast<std::size_t>(at - block.data())})) return false;
+    if (!io::writeAll(fd, block.data(), static_cast<std::size_t>(at - block.data()))) return false;
     at = block.data();
   }
-  return sink.write({block.data(), static_cast<std::size_t>(at - block.data())});
+  return io::writeAll(fd, block.data(), static_cast<std::size_t>(at - block.data()));
 }
 
 }  // namespace
 
 bool writeExport(const std::string& path, const ExportTable& table, std::string* error) {
-  FileSink sink;
-  const bool ok = sink.open(path) && sink.write(exportHead(table.kind())) && writeRows(sink, table) &&
-                  sink.write(exportTail()) && sink.close();
-  if (!ok && error) *error = sink.error();
-  return ok;
+  const std::string head = exportHead(table.kind());
+  const std::string_view tail = exportTail();
+  return writeFileAtomically(
+      path,
+      [&](int fd) {
+        return io::writeAll(fd, head.data(), head.size()) && writeRows(fd, table) &&
+               io::writeAll(fd, tail.data(), tail.size());
+      },
+      error);
 }
 
 }  // namespace carvetra

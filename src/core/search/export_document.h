@@ -58,8 +58,11 @@ void appendExportRow(std::string& out, const ExportTable& table, std::size_t row
 // What closes the document.
 std::string_view exportTail();
 
-// Writes the whole document to path, replacing an earlier file, streaming the rows in
-// large blocks. A file or folder without write permission is refused.
+// Writes the whole document to path, streaming the rows in large blocks, into a
+// temporary file beside it that then takes its name: an export that fails or is killed
+// half-way leaves the earlier sheet whole, and a link under the name is replaced, never
+// written through. A file or folder without write permission is refused, and so is a
+// pipe, socket or folder under the name.
 bool writeExport(const std::string& path, const ExportTable& table, std::string* error = nullptr);
 
 }  // namespace carvetra

@@ -1,5 +1,7 @@
 #include "core/search/kinds.h"
 
+#include "core/search/cancellation_deadline.h"
+
 namespace carvetra {
 
 std::span<const FieldDef> importedFields(const RecordLayout& source, const ModeAction& action) {
@@ -118,6 +120,8 @@ const PendingKind& nonConsegnati() {
       LineFormat::Certificato,
       "Cancellato",
       kNo,
+      cancellationOverdue,
+      "Veicoli in attesa di cancellazione da oltre 30 giorni: ",
   };
   static_assert(fieldsKnown(kind));
   return kind;

@@ -4,6 +4,8 @@
 // tables of archive/record.h, and each description is checked against its own record
 // when the program is built (the ...Known functions below); texts are UTF-8.
 #include <array>
+#include <chrono>
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -66,6 +68,10 @@ struct PendingKind {
   LineFormat line;
   FieldName flagField;
   std::string_view listedValue;  // the exact flag text that puts a card on the list
+  // Lists with a deadline draw the lines of the cards past it in dark red and count
+  // them in the label lblScadenze: the caption, then the number.
+  bool (*overdue)(const std::uint8_t* record, std::chrono::year_month_day today) = nullptr;
+  std::string_view overdueCaption = {};
 };
 
 const PendingKind& nonFirmate();

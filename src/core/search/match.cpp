@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/archive/text.h"
+#include "core/archive/archive_file.h"
 #include "core/search/result_line.h"
 
 namespace carvetra {

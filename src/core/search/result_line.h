@@ -49,31 +49,6 @@ struct ResultList {
   }
 };
 
-// Reads every whole card of the archive at path in file order, as scanArchive of
-// archive/archive_file.h does and with the same rules: the file is created empty when
-// missing, a file that cannot be written is refused. On a local disk the cards are read
-// in place through a memory map instead of being copied out block by block: for the
-// searches, lists and exports of archives of hundreds of megabytes the copy was most
-// of their time. Meanwhile another process that opens the archive to write waits for
-// the scan to end, so visit must not write it. Elsewhere (network shares, a file some
-// process is writing) it is scanArchive itself, which reports a lost connection as an
-// error instead of ending the program.
-bool scanCards(const std::string& path, int recordSize,
-               const std::function<bool(const std::uint8_t* record, std::int64_t index)>& visit,
-               std::string* error = nullptr);
-
-// The cards a scan hands over lie back to back. Asking for a slot of the card a few
-// places ahead while this one is read hides the wait for memory, most of the time of a
-// scan once the archive is in the system's cache. It is only a hint: an address past
-// the last card reads nothing and faults nothing.
-inline void prefetchAhead(const std::uint8_t* record, int recordSize, int slotOffset) {
-  constexpr std::uintptr_t kCardsAhead = 8;
-  const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(record) +
-                            kCardsAhead * static_cast<std::uintptr_t>(recordSize) +
-                            static_cast<std::uintptr_t>(slotOffset);
-  __builtin_prefetch(reinterpret_cast<const void*>(at));
-}
-
 // Reads the archive at path in file order and appends the line of every card that
 // accept takes (every card when accept is empty). The file is created empty when
 // missing. On failure the list keeps the lines read so far.

@@ -7,6 +7,7 @@
 
 #include "core/app/maker.h"
 #include "core/log/log.h"
+#include "gui/app/daily_copy_run.h"
 #include "gui/app/startup.h"
 #include "gui/ui/platform.h"
 
@@ -28,9 +29,18 @@ int runApplication(int argc, char** argv) {
   // window happens to be hidden for a moment.
   app.setQuitOnLastWindowClosed(false);
   installItalian(app);
-  setLogFolder(dataFolder().toStdString());
+  if (programFolder().empty()) {
+    logFailure("Avvio", "the folder of the program cannot be found (/proc/self/exe cannot be read)");
+    showMessage(nullptr, MsgKind::Critical,
+                QString::fromUtf8("Attenzione: non \xC3\xA8 stato possibile individuare la cartella del programma, "
+                                  "dove si trovano gli archivi. Il programma verr\xC3\xA0 chiuso."),
+                QMessageBox::Ok);
+    return 1;
+  }
+  setLogFolder(programFolder());
   ProgramWindows windows;
   windows.login()->show();
+  const DailyCopyRun dailyCopy(windows.login());
   return app.exec();
 }
 

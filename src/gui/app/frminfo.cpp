@@ -7,6 +7,7 @@
 
 #include "core/app/maker.h"
 #include "gui/ui/dialog_parts.h"
+#include "gui/ui/look.h"
 #include "gui/ui/pictures.h"
 #include "gui/ui/platform.h"
 
@@ -36,6 +37,10 @@ TfrmInfo::TfrmInfo(QWidget* parent) : QDialog(parent) {
   logo->setObjectName("imgLogo");
   logo->setPixmap(logoPicture(300, 70));
   logo->setAlignment(Qt::AlignCenter);
+  auto* version = new QLabel(QStringLiteral("%1 versione %2").arg(QString::fromUtf8(kProductName), QString::fromUtf8(kVersion)), this);
+  version->setObjectName("lblVersione");
+  version->setAlignment(Qt::AlignCenter);
+  version->setFont(fontOf(QStringLiteral("Verdana"), 10));
   auto* imgEmail = new QLabel(this);
   imgEmail->setObjectName("imgEmail");
   imgEmail->setPixmap(picture(QStringLiteral("email"), 32));
@@ -55,9 +60,10 @@ TfrmInfo::TfrmInfo(QWidget* parent) : QDialog(parent) {
   layout->setSpacing(14);
   layout->addWidget(heading);
   layout->addWidget(logo);
+  layout->addWidget(version);
   layout->addLayout(link);
   layout->addWidget(btnChiudi, 0, Qt::AlignHCenter);
-  setFixedSize(480, 320);
+  setFixedSize(480, 344);
 }
 
 void TfrmInfo::showEvent(QShowEvent* event) {

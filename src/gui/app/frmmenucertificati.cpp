@@ -11,6 +11,7 @@
 #include "gui/app/frmavvio.h"
 #include "gui/editors/frmcertificati.h"
 #include "gui/help/frmguida.h"
+#include "gui/ui/look.h"
 #include "gui/ui/pictures.h"
 #include "gui/ui/platform.h"
 #include "gui/ui/windows.h"
@@ -20,6 +21,9 @@ namespace carvetra {
 TfrmMenuCertificati::TfrmMenuCertificati(QWidget* parent) : FullScreenWindow(QColor(0x42, 0x7A, 0xA8), parent) {
   setObjectName(kObjectName);
   setWindowTitle(QStringLiteral(" Carvetra - Certificati di Rottamazione"));
+  // A window for one choice: its title bar offers only the close button, which leads
+  // back to the launcher as its exit button does.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   QWidget* p = panel();
 
   auto* logo = new QLabel(p);
@@ -31,17 +35,12 @@ TfrmMenuCertificati::TfrmMenuCertificati(QWidget* parent) : FullScreenWindow(QCo
   tile->setPixmap(applicationTile(Application::Certificati));
   tile->move(120, 190);
 
-  QFont titleFont("Verdana");
-  titleFont.setPixelSize(22);
-  titleFont.setBold(true);
   auto* title = new QLabel(QStringLiteral("Archivio Certificati di Rottamazione:"), p);
   title->setObjectName("lblTitolo");
-  title->setFont(titleFont);
+  title->setFont(fontOf(QStringLiteral("Verdana"), 16, true));
   title->setGeometry(450, 200, 500, 32);
 
-  QFont bold("Verdana");
-  bold.setPointSize(14);
-  bold.setBold(true);
+  const QFont bold = fontOf(QStringLiteral("Verdana"), 14, true);
   auto* caption = new QLabel(QStringLiteral("Anno:"), p);
   caption->setObjectName("lblAnno");
   caption->setFont(bold);
@@ -61,9 +60,7 @@ TfrmMenuCertificati::TfrmMenuCertificati(QWidget* parent) : FullScreenWindow(QCo
                               p);
   sentence->setObjectName("lblDescrizione");
   sentence->setWordWrap(true);
-  QFont plain("Verdana");
-  plain.setPixelSize(15);
-  sentence->setFont(plain);
+  sentence->setFont(fontOf(QStringLiteral("Verdana"), 11));
   sentence->setGeometry(450, 330, 480, 80);
 
   auto* imgGuida = new ImageButton("imgGuida", picture(QStringLiteral("guida"), 48), p);
@@ -105,7 +102,7 @@ void TfrmMenuCertificati::btnApriPreventiviClick() {
     return;
   }
   auto* editor = findWindow<TfrmCertificati>();
-  editor->setArchivePath(QString::fromStdString(dataPath(certificateArchiveName(year))));
+  editor->setArchivePath(pathText(dataPath(certificateArchiveName(year))));
   editor->setWindowTitle(QStringLiteral(" Carvetra - Certificati di Rottamazione anno ") + qstr(year));
   lblMemory_->setText(QStringLiteral("certificati"));
   close();

@@ -1,5 +1,6 @@
 #include "gui/app/frmpassword.h"
 
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include "core/app/maker.h"
 #include "core/app/password_file.h"
 #include "core/archive/settings.h"
+#include "core/log/log.h"
 #include "gui/app/frmavvio.h"
 #include "gui/app/frmcambiapassword.h"
 #include "gui/ui/dialog_parts.h"
@@ -70,11 +72,15 @@ TfrmPassword::TfrmPassword(QWidget* parent) : QWidget(parent) {
   txtPassword_->installEventFilter(this);
   connect(txtPassword_, &QLineEdit::textChanged, this, &TfrmPassword::updateOk);
   connect(cmdOK_, &QPushButton::clicked, this, &TfrmPassword::cmdOKClick);
-  connect(cmdEsci, &QPushButton::clicked, this, [this] {
-    close();
-    endProgram();
-  });
+  connect(cmdEsci, &QPushButton::clicked, this, &QWidget::close);
   connect(btnCambia, &QPushButton::clicked, this, &TfrmPassword::btnCambiaPasswordClick);
+}
+
+// The login window is the main window: closing it, by "Esci", the title bar or Alt+F4,
+// ends the program. Moving on to the launcher or the password change only hides it.
+void TfrmPassword::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  endProgram();
 }
 
 void TfrmPassword::showEvent(QShowEvent* event) {
@@ -105,8 +111,10 @@ void TfrmPassword::showAgain() {
 }
 
 void TfrmPassword::cmdOKClick() {
-  const auto stored = readStoredPassword(dataPath(kPasswordFile));
+  std::string cause;
+  const auto stored = readStoredPassword(dataPath(kPasswordFile), &cause);
   if (!stored) {
+    logFailure("Accesso", cause);
     showMessage(this, MsgKind::Plain,
                 QString::fromUtf8("Attenzione: si è verificato un errore durante la procedura di lettura "
                                   "della password. Si consiglia di reinstallare il software."));

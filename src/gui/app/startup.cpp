@@ -1,7 +1,11 @@
 #include "gui/app/startup.h"
 
+#include <ctime>
+
 #include "core/archive/archive_file.h"
 #include "core/archive/record.h"
+#include "core/archive/settings.h"
+#include "core/io/posix_file.h"
 #include "gui/app/frmavvio.h"
 #include "gui/app/frmcambiapassword.h"
 #include "gui/app/frmmenucertificati.h"
@@ -36,6 +40,11 @@ ProgramWindows::ProgramWindows() {
   // the first action on the archive reports it.
   countCards(dataPath(kDelegheFile), delegaLayout().size());
   countCards(dataPath(kVeicoliFile), veicoloLayout().size());
+  // What a program killed while it replaced a file left behind: a temporary file of
+  // its own that nobody has touched for a day is nobody's work any more.
+  const std::time_t dayAgo = std::time(nullptr) - 24 * 60 * 60;
+  io::removeStaleTemporaries(dataPath(std::string_view(".")), dayAgo);
+  io::removeStaleTemporaries(dataPath(kAttachmentFolder), dayAgo);
 }
 
 ProgramWindows::~ProgramWindows() {

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "gui/ui/dialog_parts.h"
+#include "gui/ui/look.h"
 #include "gui/ui/pictures.h"
 #include "gui/ui/platform.h"
 #include "gui/ui/text_input.h"
@@ -31,10 +32,7 @@ CheckerWindow::CheckerWindow(const Design& design, QWidget* parent) : QDialog(pa
   field_ = new QLineEdit(this);
   field_->setObjectName(QString::fromLatin1(design.fieldName));
   field_->setMaxLength(design.maxLength);
-  QFont fixed("Courier New");
-  fixed.setPointSize(20);
-  fixed.setBold(true);
-  field_->setFont(fixed);
+  field_->setFont(fontOf(QStringLiteral("Courier New"), 20, true));
   btnControlla_ = new QPushButton(QStringLiteral("Controlla"), this);
   btnControlla_->setObjectName("btnControlla");
   auto* btnChiudi = new QPushButton(QStringLiteral("Chiudi"), this);

@@ -6,13 +6,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLinearGradient>
-#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "gui/documents/document_pictures.h"
 #include "gui/documents/report_output.h"
+#include "gui/ui/dialog_parts.h"
+#include "gui/ui/look.h"
 #include "gui/ui/widgets.h"
 
 namespace carvetra {
@@ -22,9 +22,7 @@ namespace {
 QPushButton* windowButton(const QString& objectName, const QString& text, QWidget* parent) {
   auto* button = new QPushButton(text, parent);
   button->setObjectName(objectName);
-  QFont font("Verdana");
-  font.setPixelSize(13);
-  button->setFont(font);
+  button->setFont(fontOf(QStringLiteral("Verdana"), 10));
   button->setCursor(Qt::PointingHandCursor);
   button->setAutoDefault(false);
   button->setMinimumSize(150, 32);
@@ -48,7 +46,7 @@ QFrame* picturePanel(Instruction which, QWidget* parent) {
 
 DocumentWindow::DocumentWindow(Document document, Action action, QWidget* parent)
     : QDialog(parent), document_(document), action_(action), template_(documentTemplate(document)) {
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  useDialogFrame(this);
   const bool anteprima = action == Action::Anteprima;
 
   auto* btnAnnulla = windowButton("btnAnnulla", QStringLiteral("Annulla"), this);
@@ -70,13 +68,7 @@ DocumentWindow::DocumentWindow(Document document, Action action, QWidget* parent
   connect(btnStampa, &QPushButton::clicked, this, &DocumentWindow::btnStampaClick);
 }
 
-void DocumentWindow::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  QLinearGradient gradient(0, 0, 0, height());
-  gradient.setColorAt(0, QColor(0x3A, 0x6E, 0xC8));
-  gradient.setColorAt(1, Qt::white);
-  painter.fillRect(rect(), gradient);
-}
+void DocumentWindow::paintEvent(QPaintEvent*) { paintGradient(this, QColor(0x3A, 0x6E, 0xC8), Qt::white); }
 
 std::string DocumentWindow::controlText(std::string_view control) const {
   if (!parentWidget()) return {};

@@ -3,6 +3,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "core/log/log.h"
 #include "gui/documents/preview_dialog.h"
 #include "gui/documents/report_painter.h"
 #include "gui/ui/platform.h"
@@ -14,7 +15,9 @@ OutputHooks& outputHooks() {
   return hooks;
 }
 
-PrintOutcome printPages(QWidget* parent, const QString& title, const std::vector<report::PreparedPage>& pages) {
+PrintOutcome printPages(QWidget* parent, const QString& title, const std::vector<report::PreparedPage>& pages,
+                        std::string* cause) {
+  if (cause) *cause = "print " + title.toStdString() + ": the printer did not take the pages";
   if (outputHooks().print) return outputHooks().print(pages);
   if (pages.empty()) return PrintOutcome::Printed;
   // A new QPrinter starts on the system's default printer.
@@ -24,11 +27,16 @@ PrintOutcome printPages(QWidget* parent, const QString& title, const std::vector
   printer.setPageLayout(pageLayout(pages.front()));
   QPrintDialog dialog(&printer, parent);
   if (dialog.exec() != QDialog::Accepted) return PrintOutcome::Cancelled;
-  return paintPages(printer, pages) ? PrintOutcome::Printed : PrintOutcome::Failed;
+  if (paintPages(printer, pages)) return PrintOutcome::Printed;
+  const QString where = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+  if (cause) *cause = "print " + title.toStdString() + " on " + where.toStdString() + ": the printer did not take the pages";
+  return PrintOutcome::Failed;
 }
 
 bool printOrReport(QWidget* parent, const QString& title, const std::vector<report::PreparedPage>& pages) {
-  if (printPages(parent, title, pages) != PrintOutcome::Failed) return true;
+  std::string cause;
+  if (printPages(parent, title, pages, &cause) != PrintOutcome::Failed) return true;
+  logFailure("Stampa", cause);
   showMessage(parent, MsgKind::Critical, printFailedText());
   return false;
 }

@@ -3,6 +3,7 @@
 // the preview window. Tests take the pages through the hooks instead.
 #include <QString>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "core/documents/report.h"
@@ -21,10 +22,12 @@ struct OutputHooks {
 };
 OutputHooks& outputHooks();
 
-// The print dialog, then the pages on the chosen printer (or PDF file).
-PrintOutcome printPages(QWidget* parent, const QString& title, const std::vector<report::PreparedPage>& pages);
+// The print dialog, then the pages on the chosen printer (or PDF file). On failure
+// cause, when given, names the printer and what went wrong.
+PrintOutcome printPages(QWidget* parent, const QString& title, const std::vector<report::PreparedPage>& pages,
+                        std::string* cause = nullptr);
 
-// Prints and, when the printer fails, tells the user. True unless it failed: a print
+// Prints and, when the printer fails, tells the user (and the log). True unless it failed: a print
 // dialog closed with Cancel is the user's choice, not a failure.
 bool printOrReport(QWidget* parent, const QString& title, const std::vector<report::PreparedPage>& pages);
 

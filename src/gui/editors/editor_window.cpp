@@ -1,7 +1,6 @@
 #include "gui/editors/editor_window.h"
 
 #include <QCheckBox>
-#include <algorithm>
 #include <QCloseEvent>
 #include <QDate>
 #include <QGridLayout>
@@ -12,6 +11,7 @@
 #include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/archive/access_message.h"
 #include "core/archive/archive_file.h"
@@ -24,22 +24,40 @@
 #include "gui/editors/frmallegacartella.h"
 #include "gui/editors/frmcalendario.h"
 #include "gui/help/frmguida.h"
+#include "gui/ui/hint_line.h"
+#include "gui/ui/look.h"
 #include "gui/ui/pictures.h"
 #include "gui/ui/platform.h"
 #include "gui/ui/text_input.h"
+#include "gui/ui/window_frame.h"
 #include "gui/ui/windows.h"
 
 namespace carvetra {
 
 namespace {
 
+// Left and right padding inside a field, in pixels.
+constexpr int kFieldPadding = 2;
+// What a field needs beside its text: the padding, the border and the margin the line
+// edit keeps on each side of its text.
+constexpr int kFieldMargins = 2 * (kFieldPadding + 1 + 2) + 2;
+
 // One style sheet for the whole card: the sections, and the fields alice blue with a
 // sky-blue border, yellow while focused. Set once, it costs far less than per control.
-const char* kCardStyle =
-    "#panMain { background-color: #D6E0EA; }"
-    "QFrame[sezione=\"true\"] { background-color: white; border-radius: 6px; }"
-    "QLineEdit { background-color: #F0F8FF; border: 1px solid #87CEEB; padding: 1px 3px; }"
-    "QLineEdit:focus { background-color: #FFFF00; }";
+// Fields of a known short width (dates, times, years, provinces, postcodes) keep it; the
+// others share what their line leaves.
+bool hasFixedWidth(const FieldDef& def) { return isCentredField(def.name) && def.capacity <= 10; }
+
+QString cardStyle() {
+  return QStringLiteral(
+             "#panMain { background-color: %1; }"
+             "QFrame[sezione=\"true\"] { background-color: white; border-radius: 6px; }"
+             "QLineEdit { background-color: %2; border: 1px solid %3; padding: 1px %4px; }"
+             "QLineEdit:focus { background-color: %5; }")
+      .arg(colour::kCard.name(), colour::kField.name(), colour::kFieldBorder.name())
+      .arg(kFieldPadding)
+      .arg(colour::kFocus.name());
+}
 
 // The bar's buttons and the small buttons beside fields: a picture on a light plate
 // that lights up under the pointer; a wide button writes its name beside the picture,
@@ -67,40 +85,33 @@ QToolButton* pictureButton(const QString& objectName, const QString& pictureName
   return button;
 }
 
-// Width of a field in twelfths of a half-width section, from its capacity.
-int spanOf(const FieldDef& def) {
-  if (def.kind == FieldKind::Flag) return 4;
-  if (def.capacity <= 5) return 1;
-  if (def.capacity <= 10) return 2;
-  if (def.capacity <= 30) return 3;
-  if (def.capacity <= 50) return 4;
-  if (def.capacity <= 120) return 8;
-  return 12;
-}
-
-bool isFullWidth(const EditorSection& s, const EditorDescription& d) {
-  return &s == &d.sections.back();
-}
-
 }  // namespace
 
 EditorWindow::EditorWindow(const EditorDescription& description, QWidget* parent)
     : FullScreenWindow(QColor(0xB0, 0xC4, 0xDE), parent), description_(description) {
-  panel()->setStyleSheet(kCardStyle);
+  panel()->setStyleSheet(cardStyle());
   panel()->setAttribute(Qt::WA_StyledBackground);
+  auto* panInfo = textLabel(qstr(description.readyText), hintFont(), Qt::black, panel());
+  panInfo->setObjectName("panInfo");
+  panInfo->setGeometry(10, 666, 760, 24);
+  hintLine_ = new HintLine(panInfo);
   buildBar();
   buildSections();
-  panInfo_ = new QLabel(qstr(description.readyText), panel());
-  panInfo_->setObjectName("panInfo");
-  QFont info("Verdana");
-  info.setPixelSize(12);
-  panInfo_->setFont(info);
-  panInfo_->setGeometry(10, 668, 760, 20);
   for (const char* name : {"lblFile01", "lblFile02", "lblFile03", "lblDesc01", "lblDesc02", "lblDesc03"})
     attachments_.push_back(hiddenLabel(name, QString(), panel()));
-  // Moving over the background empties the hint line.
-  panel()->setMouseTracking(true);
-  panel()->installEventFilter(this);
+  // Moving over the background, around the panel or on it, empties the hint line.
+  hintLine_->addBackground(this);
+  hintLine_->addBackground(panel());
+  hintLine_->addBackground(panel()->findChild<QWidget*>("panSchede"));
+}
+
+QString EditorWindow::hintOf(QWidget* control) {
+  for (const auto& hint : description_.hints)
+    if (qstr(hint.control) == control->objectName()) {
+      hintLine_->addHint(control, qstr(hint.text));
+      return qstr(hint.text);
+    }
+  return {};
 }
 
 void EditorWindow::buildBar() {
@@ -108,8 +119,7 @@ void EditorWindow::buildBar() {
   bar->setObjectName("panBarra");
   bar->setGeometry(8, 6, 979, kBarButton);
   bar->setStyleSheet(kButtonStyle);
-  bar->setMouseTracking(true);
-  bar->installEventFilter(this);
+  hintLine_->addBackground(bar);
   auto* row = new QHBoxLayout(bar);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(3);
@@ -120,10 +130,7 @@ void EditorWindow::buildBar() {
       lblPosizione_ = new QLabel(bar);
       lblPosizione_->setObjectName(qstr(place.control));
       lblPosizione_->setAlignment(Qt::AlignCenter);
-      QFont bold("Verdana");
-      bold.setPixelSize(14);
-      bold.setBold(true);
-      lblPosizione_->setFont(bold);
+      lblPosizione_->setFont(fontOf(QStringLiteral("Verdana"), 11, true));
       lblPosizione_->setFixedSize(56, kBarButton);
       row->addWidget(lblPosizione_);
       continue;
@@ -139,8 +146,7 @@ void EditorWindow::buildBar() {
     }
     const QString hint = qstr(place.hint);
     button->setToolTip(hint);
-    hints_.insert(button, hint);
-    button->installEventFilter(this);
+    hintLine_->addHint(button, hint);
     const BarAction action = place.action;
     connect(button, &QToolButton::clicked, this, [this, action] { runBarAction(action); });
     // The key presses the button itself, so that both always do the same.
@@ -190,76 +196,23 @@ void EditorWindow::runSideAction(const SideButton& side) {
 void EditorWindow::buildSections() {
   auto* area = new QWidget(panel());
   area->setObjectName("panSchede");
-  area->setGeometry(8, 60, 979, 602);
+  area->setGeometry(8, 58, 979, 606);
   auto* grid = new QGridLayout(area);
   grid->setContentsMargins(0, 0, 0, 0);
   grid->setSpacing(6);
-  auto* left = new QVBoxLayout;
-  auto* right = new QVBoxLayout;
-  left->setSpacing(6);
-  right->setSpacing(6);
-  grid->addLayout(left, 0, 0);
-  grid->addLayout(right, 0, 1);
   grid->setColumnStretch(0, 1);
   grid->setColumnStretch(1, 1);
 
-  const RecordLayout& rec = layout();
+  // Two sections side by side on each row, the last one across the whole width.
   const int count = static_cast<int>(description_.sections.size());
   for (int s = 0; s < count; ++s) {
-    const EditorSection& section = description_.sections[s];
-    auto* frame = new QFrame(area);
-    frame->setObjectName(qstr(section.name));
-    frame->setProperty("sezione", true);
-    frame->setMouseTracking(true);
-    frame->installEventFilter(this);
-    auto* box = new QVBoxLayout(frame);
-    box->setContentsMargins(8, 4, 8, 6);
-    box->setSpacing(2);
-    auto* title = new QLabel(qstr(section.title), frame);
-    QFont titleFont("Verdana");
-    titleFont.setPixelSize(13);
-    titleFont.setBold(true);
-    title->setFont(titleFont);
-    QPalette ink = title->palette();
-    ink.setColor(QPalette::WindowText, QColor(0x1F, 0x3A, 0x5F));
-    title->setPalette(ink);
-    auto* heading = new QHBoxLayout;
-    heading->addWidget(title);
-    heading->addStretch();
-    for (const SectionPicture& shown : description_.sectionPictures) {
-      if (shown.section != section.name) continue;
-      auto* image = new QLabel(frame);
-      image->setObjectName("img" + qstr(section.name).mid(3));  // panVeicolo shows imgVeicolo
-      image->setPixmap(pictureOfHeight(qstr(shown.picture), kSectionPicture));
-      heading->addWidget(image);
-    }
-    box->addLayout(heading);
-    auto* fields = new QGridLayout;
-    fields->setHorizontalSpacing(6);
-    fields->setVerticalSpacing(2);
-    const bool full = isFullWidth(section, description_);
-    const int units = full ? 24 : 12;
-    for (int c = 0; c < units; ++c) fields->setColumnStretch(c, 1);
-    int row = 0, col = 0;
-    for (int f = rec.indexOf(section.first); f <= rec.indexOf(section.last); ++f) {
-      const int span = spanOf(rec.field(f));
-      if (col + span > units) {
-        ++row;
-        col = 0;
-      }
-      fields->addWidget(buildField(f, frame), row, col, 1, span);
-      col += span;
-    }
-    box->addLayout(fields);
-    box->addStretch();
-    // The last section spans the width; the others fill the two columns in turn.
-    if (full) grid->addWidget(frame, 1, 0, 1, 2);
-    else (s % 2 == 0 ? left : right)->addWidget(frame);
+    QFrame* frame = buildSection(description_.sections[static_cast<std::size_t>(s)], area);
+    if (s == count - 1) grid->addWidget(frame, s / 2 + (s % 2), 0, 1, 2);
+    else grid->addWidget(frame, s / 2, s % 2);
   }
-  left->addStretch();
-  right->addStretch();
-  grid->setRowStretch(2, 1);
-  setTabOrder(textFields_.front(), textFields_.front());
+  grid->setRowStretch(grid->rowCount(), 1);
+
+  const RecordLayout& rec = layout();
   QWidget* previous = nullptr;
   for (int f = 0; f < rec.fieldCount(); ++f) {
     QWidget* w = rec.field(f).kind == FieldKind::Text ? static_cast<QWidget*>(textField(rec.field(f).name))
@@ -271,32 +224,66 @@ void EditorWindow::buildSections() {
   }
 }
 
+QFrame* EditorWindow::buildSection(const EditorSection& section, QWidget* area) {
+  auto* frame = new QFrame(area);
+  frame->setObjectName(qstr(section.name));
+  frame->setProperty("sezione", true);
+  auto* box = new QVBoxLayout(frame);
+  box->setContentsMargins(6, 3, 6, 5);
+  box->setSpacing(3);
+  auto* heading = new QHBoxLayout;
+  heading->addWidget(textLabel(qstr(section.title), sectionFont(), colour::kInk, frame));
+  heading->addStretch();
+  for (const SectionPicture& shown : description_.sectionPictures) {
+    if (shown.section != section.name) continue;
+    auto* image = new QLabel(frame);
+    image->setObjectName("img" + qstr(section.name).mid(3));  // panVeicolo shows imgVeicolo
+    image->setPixmap(pictureOfHeight(qstr(shown.picture), kSectionPicture));
+    heading->addWidget(image);
+  }
+  box->addLayout(heading);
+
+  const RecordLayout& rec = layout();
+  auto starts = section.lineStarts.begin();
+  QHBoxLayout* line = nullptr;
+  bool stretches = false;
+  const auto endLine = [&] {
+    if (line && !stretches) line->addStretch();
+  };
+  for (int f = rec.indexOf(section.first); f <= rec.indexOf(section.last); ++f) {
+    const FieldDef& def = rec.field(f);
+    const bool newLine = !line || (starts != section.lineStarts.end() && starts->view() == def.name);
+    if (newLine) {
+      if (line) ++starts;
+      endLine();
+      line = new QHBoxLayout;
+      line->setSpacing(5);
+      box->addLayout(line);
+      stretches = false;
+    }
+    const bool fixed = def.kind == FieldKind::Flag || hasFixedWidth(def);
+    line->addWidget(buildField(f, frame), fixed ? 0 : 1, Qt::AlignBottom);
+    stretches = stretches || !fixed;
+  }
+  endLine();
+  box->addStretch();
+  hintLine_->addBackground(frame);
+  return frame;
+}
+
 QWidget* EditorWindow::buildField(int index, QWidget* section) {
   const FieldDef& def = layout().field(index);
   const QString name = qstr(def.name);
   if (def.kind == FieldKind::Flag) {
     flag_ = new QCheckBox(qstr(def.caption), section);
     flag_->setObjectName("chk" + name);
-    QFont f("Verdana");
-    f.setPixelSize(12);
-    f.setBold(true);
-    flag_->setFont(f);
+    flag_->setFont(fieldFont());
     flag_->setCursor(Qt::PointingHandCursor);
-    flag_->installEventFilter(this);
-    for (const auto& hint : description_.hints)
-      if (qstr(hint.control) == flag_->objectName()) hints_.insert(flag_, qstr(hint.text));
-    // The card's mark: a small flag beside its check box.
-    auto* marked = new QWidget(section);
-    auto* line = new QHBoxLayout(marked);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(4);
-    auto* image = new QLabel(marked);
-    image->setObjectName("img" + name);
-    image->setPixmap(picture(QStringLiteral("bandierina"), 20));
-    line->addWidget(image);
-    flag_->setParent(marked);
-    line->addWidget(flag_, 1);
-    return marked;
+    hintOf(flag_);
+    // The card's mark: a small flag between the box and its words.
+    flag_->setIcon(QIcon(picture(QStringLiteral("bandierina"), 20)));
+    flag_->setIconSize(QSize(20, 20));
+    return flag_;
   }
 
   auto* cell = new QWidget(section);
@@ -305,42 +292,38 @@ QWidget* EditorWindow::buildField(int index, QWidget* section) {
   v->setSpacing(1);
   auto* caption = new QLabel(qstr(def.caption), cell);
   caption->setObjectName("titCampo" + name);
-  QFont captionFont("Verdana");
-  captionFont.setPixelSize(11);
-  caption->setFont(captionFont);
+  caption->setFont(captionFont());
   v->addWidget(caption);
 
   auto* edit = new QLineEdit(cell);
   edit->setObjectName("txt" + name);
   wireField(edit, def);
-  auto* line = new QHBoxLayout;
-  line->setSpacing(2);
-  line->addWidget(edit, 1);
+  // Wide enough for the longest value of everyday use, with the field's own margins.
+  const std::string_view typical = typicalValue(def.name);
+  if (!typical.empty()) {
+    const int width = edit->fontMetrics().horizontalAdvance(qstr(typical)) + kFieldMargins;
+    if (hasFixedWidth(def)) edit->setFixedWidth(width);
+    else edit->setMinimumWidth(width);
+  }
+  auto* row = new QHBoxLayout;
+  row->setSpacing(3);
+  row->addWidget(edit, 1, hasFixedWidth(def) ? Qt::AlignLeft : Qt::Alignment());
   for (const auto& side : description_.sideButtons) {
     if (side.field.view() != def.name) continue;
-    const QString control = qstr(side.control);
-    QToolButton* button = pictureButton(control, qstr(side.picture), kSidePicture, cell);
+    QToolButton* button = pictureButton(qstr(side.control), qstr(side.picture), kSidePicture, cell);
     button->setProperty("accanto", true);
     button->setStyleSheet(kButtonStyle);
     button->setFixedSize(kSidePicture + 8, kSidePicture + 6);
-    button->installEventFilter(this);
-    for (const auto& hint : description_.hints)
-      if (qstr(hint.control) == control) {
-        hints_.insert(button, qstr(hint.text));
-        button->setToolTip(qstr(hint.text));
-      }
+    button->setToolTip(hintOf(button));
     connect(button, &QToolButton::clicked, this, [this, &side] { runSideAction(side); });
-    line->addWidget(button);
+    row->addWidget(button, 0, Qt::AlignVCenter);
   }
-  v->addLayout(line);
+  v->addLayout(row);
   return cell;
 }
 
 void EditorWindow::wireField(QLineEdit* edit, const FieldDef& def) {
-  QFont font("Verdana");
-  font.setPixelSize(12);
-  font.setBold(true);
-  edit->setFont(font);
+  edit->setFont(fieldFont());
   edit->setMaxLength(def.capacity);
   acceptOnlyCp1252(edit);
   edit->setAlignment(isCentredField(def.name) ? Qt::AlignCenter : Qt::AlignLeft);
@@ -351,8 +334,7 @@ void EditorWindow::wireField(QLineEdit* edit, const FieldDef& def) {
     edit->setReadOnly(true);
     calendarModes_.insert(edit, qstr(cal.mode));
   }
-  for (const auto& hint : description_.hints)
-    if (qstr(hint.control) == edit->objectName()) hints_.insert(edit, qstr(hint.text));
+  hintOf(edit);
   if (def.name == "Carta") cardField_ = edit;
   const Transform transform = def.transform;
   // Only what the user types is transformed: a stored card is shown as it was stored.
@@ -574,24 +556,10 @@ void EditorWindow::checkTaxCode(FieldName fieldName) {
 
 bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
-    case QEvent::Enter:
-      if (hints_.contains(watched)) panInfo_->setText(hints_.value(watched));
-      break;
-    case QEvent::MouseMove: {
-      // The background, a caption or a gap empties the line; a button or a check box passes
-      // the pointer's moves on to its bar or section too, and its own hint stays.
-      auto* area = qobject_cast<QWidget*>(watched);
-      if (!area || (area != panel() && !area->objectName().startsWith("pan"))) break;
-      QWidget* under = area->childAt(static_cast<QMouseEvent*>(event)->position().toPoint());
-      while (under && under != area && !hints_.contains(under)) under = under->parentWidget();
-      if (!under || under == area) panInfo_->clear();
-      break;
-    }
     case QEvent::ShortcutOverride: {
       // A field keeps Ctrl+Home, Ctrl+End and the like for itself; in an editor they are
       // the bar's keys, so the field is told to let them pass.
-      const auto* key = static_cast<QKeyEvent*>(event);
-      const QKeySequence pressed(key->keyCombination());
+      const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
       if (std::find(barKeys_.begin(), barKeys_.end(), pressed) != barKeys_.end()) return true;
       break;
     }

@@ -20,10 +20,13 @@
 #include "gui/ui/windows.h"
 
 class QCheckBox;
+class QFrame;
 class QLineEdit;
 class QToolButton;
 
 namespace carvetra {
+
+class HintLine;
 
 class EditorWindow : public FullScreenWindow, public CardEditor {
   Q_OBJECT
@@ -83,7 +86,10 @@ class EditorWindow : public FullScreenWindow, public CardEditor {
   void runBarAction(BarAction action);
   void runSideAction(const SideButton& side);
   void buildSections();
+  QFrame* buildSection(const EditorSection& section, QWidget* area);
   QWidget* buildField(int index, QWidget* section);
+  // The control's hint from the description, now shown on the hint line; empty if none.
+  QString hintOf(QWidget* control);
   void wireField(QLineEdit* edit, const FieldDef& def);
   void move(Move move);
   void save();
@@ -95,16 +101,15 @@ class EditorWindow : public FullScreenWindow, public CardEditor {
 
   const EditorDescription& description_;
   std::vector<QLineEdit*> textFields_;  // in tab order
-  QHash<QObject*, QString> hints_;
-  std::vector<QKeySequence> barKeys_;  // the keys of the bar's buttons
   QHash<QObject*, QString> calendarModes_;
+  std::vector<QKeySequence> barKeys_;  // the keys of the bar's buttons
   QCheckBox* flag_ = nullptr;
   QLabel* lblPosizione_ = nullptr;  // shows position_
   std::optional<std::int64_t> position_;
   // The stored card as it was loaded or last saved: Save compares it with the card
   // stored now to find another workstation's changes.
   std::optional<Record> stored_;
-  QLabel* panInfo_ = nullptr;
+  HintLine* hintLine_ = nullptr;  // panInfo
   std::vector<QLabel*> attachments_;  // lblFile01..03, lblDesc01..03
   QLineEdit* cardField_ = nullptr;    // the credit card number: digits only
 };

@@ -1,18 +1,19 @@
 #include "gui/editors/frmallegacartella.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardPaths>
+#include <cerrno>
 #include <filesystem>
 
 #include "core/archive/archive_file.h"
 #include "core/archive/atomic_file.h"
 #include "core/editors/attachment_name.h"
+#include "core/io/posix_file.h"
+#include "core/log/log.h"
 #include "gui/editors/editor_window.h"
 #include "gui/search/editor_link.h"
 #include "gui/ui/pictures.h"
@@ -31,20 +32,16 @@ const char* const kAskOverwrite =
     "Attenzione: nella cartella dei documenti allegati è presente un file con lo stesso nome.\r\n\r\n"
     "Si vuole sovrascrivere il file esistente?";
 
-// A path in the form the system and the core take, and back.
-std::string fsPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
-QString fromFsPath(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
-
-QString attachmentFolder() { return fromFsPath(carvetra::attachmentFolder(fsPath(dataFolder()))); }
+QString attachmentFolder() { return pathText(carvetra::attachmentFolder(programFolder())); }
 
 // The file a name of a card refers to (attachmentFileName): never outside the folder.
 QString attachmentPath(const QString& name) {
-  return fromFsPath(carvetra::attachmentPath(fsPath(dataFolder()), name.toStdString()));
+  return pathText(carvetra::attachmentPath(programFolder(), name.toStdString()));
 }
 
 bool sameFile(const QString& a, const QString& b) {
   std::error_code ec;
-  return std::filesystem::equivalent(fsPath(a), fsPath(b), ec);
+  return std::filesystem::equivalent(pathBytes(a), pathBytes(b), ec);
 }
 
 }  // namespace
@@ -53,6 +50,26 @@ FileChooser& attachmentFileChooser() {
   static FileChooser chooser;
   return chooser;
 }
+
+namespace {
+
+// The folder of the last file attached since the program started; empty before.
+QString& lastAttachmentFolder() {
+  static QString folder;
+  return folder;
+}
+
+}  // namespace
+
+QString attachmentStartFolder() {
+  if (!lastAttachmentFolder().isEmpty() && QFileInfo(lastAttachmentFolder()).isDir()) return lastAttachmentFolder();
+  // The scans to attach are the user's documents, never the program folder full of
+  // program files.
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+void forgetAttachmentFolder() { lastAttachmentFolder().clear(); }
 
 TfrmAllegaCartella::TfrmAllegaCartella(QWidget* parent)
     : FramedDialog(634, 534, QColor(0xD3, 0xD3, 0xD3), Qt::white, parent) {
@@ -170,9 +187,12 @@ QFileDialog* TfrmAllegaCartella::fileDialog() {
 
 QString TfrmAllegaCartella::chooseFile() {
   QFileDialog* dialog = fileDialog();
-  if (attachmentFileChooser()) return attachmentFileChooser()(*dialog);
-  if (dialog->exec() != QDialog::Accepted) return {};
-  return dialog->selectedFiles().value(0);
+  dialog->setDirectory(attachmentStartFolder());
+  QString chosen;
+  if (attachmentFileChooser()) chosen = attachmentFileChooser()(*dialog);
+  else if (dialog->exec() == QDialog::Accepted) chosen = dialog->selectedFiles().value(0);
+  if (!chosen.isEmpty()) lastAttachmentFolder() = QFileInfo(chosen).absolutePath();
+  return chosen;
 }
 
 void TfrmAllegaCartella::sfoglia(int slot) {
@@ -186,18 +206,25 @@ void TfrmAllegaCartella::sfoglia(int slot) {
   if (name.isEmpty()) return;
   // A folder without write permission takes nothing, even when the system would let
   // the superuser write there.
-  const QString folder = attachmentFolder();
-  bool copied = canWrite(fsPath(folder)) && QDir().mkpath(folder);
+  const std::string folder = pathBytes(attachmentFolder());
+  std::string cause;
+  bool copied = canWrite(folder) || (errno = EACCES, io::fail(&cause, "create folder", folder));
+  copied = copied && io::makeFolder(folder, &cause);
   const QString target = attachmentPath(name);
-  if (copied && QFileInfo::exists(target)) {
+  // Only a file of that name is worth the question: anything else there (a pipe, a
+  // folder) is refused by the copy at once.
+  std::error_code ec;
+  const auto there = std::filesystem::symlink_status(pathBytes(target), ec).type();
+  if (copied && (there == std::filesystem::file_type::regular || there == std::filesystem::file_type::symlink)) {
     if (sameFile(chosen, target)) return;
     if (!askYesNo(this, QString::fromUtf8(kAskOverwrite))) return;
   }
-  copied = copied && copyFileAtomically(fsPath(chosen), fsPath(target));
+  copied = copied && copyFileAtomically(pathBytes(chosen), pathBytes(target), &cause);
   if (copied) return;
   // The card must not name a file that did not reach the folder: the user would take
   // the scan for attached.
   field->setText(previous);
+  logFailure("Allega file", cause);
   showMessage(this, MsgKind::Warning, QString::fromUtf8(kCopyFailed));
 }
 

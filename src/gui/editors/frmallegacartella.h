@@ -19,6 +19,12 @@ namespace carvetra {
 using FileChooser = std::function<QString(QFileDialog& dialog)>;
 FileChooser& attachmentFileChooser();
 
+// The folder the file dialog opens in: the user's documents folder, then, while the
+// program runs, the folder of the last file attached.
+QString attachmentStartFolder();
+// Forgets the last folder (a test starts afresh).
+void forgetAttachmentFolder();
+
 class TfrmAllegaCartella : public FramedDialog {
   Q_OBJECT
  public:

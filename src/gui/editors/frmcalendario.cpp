@@ -9,6 +9,8 @@
 
 #include "gui/editors/frmcertificati.h"
 #include "gui/editors/frmdeleghe.h"
+#include "gui/ui/dialog_parts.h"
+#include "gui/ui/look.h"
 #include "gui/ui/widgets.h"
 #include "gui/ui/windows.h"
 
@@ -17,11 +19,10 @@ namespace carvetra {
 TfrmCalendario::TfrmCalendario(QWidget* parent) : QDialog(parent) {
   setObjectName("frmCalendario");
   setWindowTitle(QStringLiteral(" Importazione data"));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  useDialogFrame(this);
   setFixedSize(253, 294);
 
-  QFont verdana("Verdana");
-  verdana.setPixelSize(12);
+  const QFont verdana = fontOf(QStringLiteral("Verdana"), 9);
   auto* caption = new QLabel(QStringLiteral("Importare una data:"), this);
   caption->setObjectName("lblCampo001");
   caption->setFont(verdana);
@@ -57,13 +58,7 @@ TfrmCalendario::TfrmCalendario(QWidget* parent) : QDialog(parent) {
   connect(importa, &QPushButton::clicked, this, &TfrmCalendario::btnImportaDataClick);
 }
 
-void TfrmCalendario::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  QLinearGradient gradient(0, 0, 0, height());
-  gradient.setColorAt(0, Qt::white);
-  gradient.setColorAt(1, QColor(0x46, 0x82, 0xB4));
-  painter.fillRect(rect(), gradient);
-}
+void TfrmCalendario::paintEvent(QPaintEvent*) { paintGradient(this, Qt::white, QColor(0x46, 0x82, 0xB4)); }
 
 void TfrmCalendario::btnImportaDataClick() {
   // The mode is compared exactly as the editor wrote it.

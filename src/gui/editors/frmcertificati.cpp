@@ -30,7 +30,7 @@ TfrmCertificati::TfrmCertificati(QWidget* parent) : EditorWindow(kCertificatiEdi
 
 void TfrmCertificati::setArchivePath(const QString& path) { lblFile_->setText(path); }
 
-std::string TfrmCertificati::archivePath() const { return trimmedText(lblFile_->text()).toStdString(); }
+std::string TfrmCertificati::archivePath() const { return pathBytes(trimmedText(lblFile_->text())); }
 
 void TfrmCertificati::newCard() {
   const Numbering numbering = readNumbering(dataPath(kSettingsFile));

@@ -12,6 +12,8 @@
 #include "core/editors/editor_logic.h"
 #include "core/log/log.h"
 #include "core/settings/settings_file.h"
+#include "gui/ui/dialog_parts.h"
+#include "gui/ui/look.h"
 #include "gui/ui/pictures.h"
 #include "gui/ui/platform.h"
 #include "gui/ui/widgets.h"
@@ -36,7 +38,7 @@ QWidget* whitePanel(const QString& name, const QRect& geometry, QWidget* parent)
 TfrmNumerazione::TfrmNumerazione(QWidget* parent) : QDialog(parent) {
   setObjectName("frmNumerazione");
   setWindowTitle(QStringLiteral(" Impostazione inizio numerazione"));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  useDialogFrame(this);
   setFixedSize(420, 373);
 
   QWidget* banner = whitePanel("panLogo", QRect(10, 10, 400, 90), this);
@@ -55,16 +57,13 @@ TfrmNumerazione::TfrmNumerazione(QWidget* parent) : QDialog(parent) {
   group->setGeometry(64, 14, 320, 92);
   auto* highlight = new QWidget(group);
   highlight->setObjectName("effInizio");
-  highlight->setStyleSheet("#effInizio { background-color: #FFFF00; }");
+  highlight->setStyleSheet(QStringLiteral("#effInizio { background-color: %1; }").arg(colour::kFocus.name()));
   highlight->setAttribute(Qt::WA_StyledBackground);
   highlight->setGeometry(96, 36, 128, 36);
   highlight->hide();
   txtInizio_ = new QLineEdit(QStringLiteral("1"), group);
   txtInizio_->setObjectName("txtInizio");
-  QFont bold("Verdana");
-  bold.setPixelSize(12);
-  bold.setBold(true);
-  txtInizio_->setFont(bold);
+  txtInizio_->setFont(fieldFont());
   txtInizio_->setAlignment(Qt::AlignCenter);
   txtInizio_->setMaxLength(5);
   txtInizio_->setGeometry(100, 40, 120, 28);
@@ -72,10 +71,7 @@ TfrmNumerazione::TfrmNumerazione(QWidget* parent) : QDialog(parent) {
   QWidget* bottom = whitePanel("panTipo", QRect(10, 240, 400, 70), this);
   chkTipo_ = new QCheckBox(QStringLiteral("Indica l'anno solare dopo il numero progressivo del documento"), bottom);
   chkTipo_->setObjectName("chkTipo");
-  QFont arial("Arial");
-  arial.setPixelSize(11);
-  arial.setBold(true);
-  chkTipo_->setFont(arial);
+  chkTipo_->setFont(fontOf(QStringLiteral("Arial"), 8, true));
   chkTipo_->setCursor(Qt::PointingHandCursor);
   chkTipo_->setGeometry(12, 10, 380, 50);
 
@@ -114,13 +110,7 @@ void TfrmNumerazione::showEvent(QShowEvent* event) {
   txtInizio_->setFocus();
 }
 
-void TfrmNumerazione::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  QLinearGradient gradient(0, 0, 0, height());
-  gradient.setColorAt(0, QColor(0x5F, 0x9E, 0xA0));
-  gradient.setColorAt(1, Qt::white);
-  painter.fillRect(rect(), gradient);
-}
+void TfrmNumerazione::paintEvent(QPaintEvent*) { paintGradient(this, QColor(0x5F, 0x9E, 0xA0), Qt::white); }
 
 bool TfrmNumerazione::eventFilter(QObject* watched, QEvent* event) {
   if (watched != txtInizio_) return QDialog::eventFilter(watched, event);

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "gui/ui/dialog_parts.h"
+#include "gui/ui/look.h"
 #include "gui/ui/pictures.h"
 #include "gui/ui/platform.h"
 
@@ -29,19 +30,14 @@ TfrmGuida::TfrmGuida(QWidget* parent) : QDialog(parent) {
   logo->setAlignment(Qt::AlignCenter);
   lblTitolo_ = new QLabel(QStringLiteral("Argomento della guida."), this);
   lblTitolo_->setObjectName("lblTitolo");
-  QFont titleFont("Arial");
-  titleFont.setPixelSize(16);
-  titleFont.setBold(true);
-  lblTitolo_->setFont(titleFont);
+  lblTitolo_->setFont(fontOf(QStringLiteral("Arial"), 16, true));
   lblTitolo_->setWordWrap(true);
 
   txtGuida_ = new QPlainTextEdit(this);
   txtGuida_->setObjectName("txtGuida");
   txtGuida_->setReadOnly(true);
   txtGuida_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  QFont textFont("Verdana");
-  textFont.setPixelSize(12);
-  txtGuida_->setFont(textFont);
+  txtGuida_->setFont(textFont());
 
   auto* imgPDF = new QLabel(this);
   imgPDF->setObjectName("imgPDF");

@@ -1,16 +1,16 @@
 #include "gui/search/export_window.h"
 
-#include <QEvent>
 #include <QShowEvent>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QTableView>
 #include <QToolButton>
 
 #include "core/archive/text.h"
+#include "core/log/log.h"
 #include "gui/help/frmguida.h"
 #include "gui/search/editor_link.h"
+#include "gui/ui/hint_line.h"
 #include "gui/ui/pictures.h"
 #include "gui/ui/platform.h"
 #include "gui/ui/widgets.h"
@@ -111,39 +111,21 @@ ExportWindow::ExportWindow(const ExportKind& kind, GuideTopic topic, QWidget* pa
   QPalette slate = shpInfo->palette();
   slate.setColor(QPalette::Window, kSlateBlue);
   shpInfo->setPalette(slate);
-  panInfo_ = textLabel(QStringLiteral("Esportazione archivio in Microsoft Excel."), fontOf("Tahoma", 12), Qt::white,
-                       shpInfo);
-  panInfo_->setObjectName("panInfo");
-  panInfo_->setGeometry(10, 0, 801, 32);
-
-  hint(cmdEsporta, QStringLiteral("Esporta l'archivio in formato Microsoft Excel."));
-  hint(cmdGuida, QStringLiteral("Visualizza la pagina della guida sensibile al contesto."));
-  hint(cmdEsci, QStringLiteral("Esci da questo ambiente di lavoro."));
+  QLabel* panInfo = textLabel(QStringLiteral("Esportazione archivio in Microsoft Excel."),
+                              fontOf(QStringLiteral("Tahoma"), 12), Qt::white, shpInfo);
+  panInfo->setObjectName("panInfo");
+  panInfo->setGeometry(10, 0, 801, 32);
+  hintLine_ = new HintLine(panInfo);
+  hintLine_->addHint(cmdEsporta, QStringLiteral("Esporta l'archivio in formato Microsoft Excel."));
+  hintLine_->addHint(cmdGuida, QStringLiteral("Visualizza la pagina della guida sensibile al contesto."));
+  hintLine_->addHint(cmdEsci, QStringLiteral("Esci da questo ambiente di lavoro."));
   for (QWidget* background : {static_cast<QWidget*>(this), panel, strip, grdRecords_->viewport(), shpInfo})
-    hint(background, QString());
+    hintLine_->addBackground(background);
 
   connect(cmdEsporta, &QToolButton::clicked, this, &ExportWindow::cmdEsportaClick);
   connect(cmdGuida, &QToolButton::clicked, this,
           [this, topic] { runModal<TfrmGuida>(this, [topic](TfrmGuida& g) { g.showTopic(topic); }); });
   connect(cmdEsci, &QToolButton::clicked, this, &QDialog::reject);
-}
-
-void ExportWindow::hint(QWidget* widget, const QString& text) {
-  hints_.insert(widget, text);
-  widget->setMouseTracking(true);
-  widget->installEventFilter(this);
-}
-
-bool ExportWindow::eventFilter(QObject* watched, QEvent* event) {
-  const auto type = event->type();
-  if ((type != QEvent::Enter && type != QEvent::MouseMove) || !hints_.contains(watched))
-    return FramedDialog::eventFilter(watched, event);
-  const QString hint = hints_.value(watched);
-  panInfo_->setText(hint);
-  // A move a button ignores travels on to the panels behind it, which would empty the
-  // line again; with no mouse button down the button needs the move no further.
-  const bool overButton = !hint.isEmpty() && type == QEvent::MouseMove;
-  return overButton && static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton;
 }
 
 void ExportWindow::showEvent(QShowEvent* event) {
@@ -156,18 +138,21 @@ void ExportWindow::fillPreview() {
   auto table = std::make_unique<ExportTable>(kind_);
   const std::string path = archivePathOf(kind_.archive);
   // A preview that cannot be read shows what was read, without a message.
-  previewWhole_ = path.empty() || table->load(path);
+  previewError_.clear();
+  previewWhole_ = path.empty() || table->load(path, &previewError_);
   model_->setTable(std::move(table));
 }
 
 void ExportWindow::cmdEsportaClick() {
   if (!askYesNo(this, QString::fromUtf8(kAskExport))) return;
-  const QString path = dataFolder() + qstr(kind_.fileName);
-  if (!previewWhole_ || !writeExport(path.toStdString(), model_->table())) {
+  const std::string path = dataPath(kind_.fileName);
+  std::string cause = previewError_;
+  if (!previewWhole_ || !writeExport(path, model_->table(), &cause)) {
+    logFailure("Esporta archivio", cause);
     showMessage(this, MsgKind::Plain, QString::fromUtf8(kExportFailed));
     return;
   }
-  if (askYesNo(this, QString::fromUtf8(kAskOpen))) openWithShell('"' + path + '"');
+  if (askYesNo(this, QString::fromUtf8(kAskOpen))) openWithShell('"' + pathText(path) + '"');
 }
 
 }  // namespace carvetra

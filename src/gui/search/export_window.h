@@ -2,7 +2,6 @@
 // The one design of the three export windows: a preview of the whole archive and the
 // export of it to a spreadsheet file.
 #include <QAbstractTableModel>
-#include <QHash>
 #include <memory>
 
 #include "core/app/guide.h"
@@ -14,6 +13,8 @@ class QTableView;
 class QToolButton;
 
 namespace carvetra {
+
+class HintLine;
 
 // The preview grid's model over the compact table of values: column 0 is the row
 // number, columns 1 to 25 the exported fields. Read-only: the file gets exactly what
@@ -46,21 +47,19 @@ class ExportWindow : public FramedDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void fillPreview();
   void cmdEsportaClick();
-  void hint(QWidget* widget, const QString& text);
 
   const ExportKind& kind_;
   ExportModel* model_;
   // False when the preview could not read the whole archive: an export of it would
   // look complete and hold fewer cards than the archive.
   bool previewWhole_ = true;
+  std::string previewError_;  // why the preview stopped short, for the log
   QTableView* grdRecords_;
-  QLabel* panInfo_;
-  QHash<QObject*, QString> hints_;
+  HintLine* hintLine_;  // panInfo
 };
 
 }  // namespace carvetra

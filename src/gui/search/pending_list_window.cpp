@@ -1,5 +1,8 @@
 #include "gui/search/pending_list_window.h"
 
+#include <QDate>
+#include <QLabel>
+
 #include "core/archive/archive_file.h"
 #include "core/archive/text.h"
 #include "gui/documents/list_printing.h"
@@ -18,6 +21,12 @@ PendingListWindow::PendingListWindow(const PendingKind& kind, QWidget* parent)
   connect(panContainer_, &ResultPanel::closeRequested, this, &QDialog::reject);
   connect(panContainer_, &ResultPanel::printRequested, this,
           [this] { printList(this, qstr(kind_.listTitle), panContainer_->lines()); });
+  if (kind_.overdue) {
+    lblScadenze_ = textLabel(QString(), fontOf(QStringLiteral("Verdana"), 12, true), QColor(0x8B, 0x00, 0x00),
+                             panContainer_);
+    lblScadenze_->setObjectName("lblScadenze");
+    lblScadenze_->setGeometry(16, 410, 801, 20);
+  }
   build();
   panContainer_->focusTrova();
 }
@@ -26,17 +35,30 @@ void PendingListWindow::build() {
   panContainer_->forgetKey();
   // No yearly archive is named before the certificate editor has one: nothing to list.
   path_ = archivePathOf(kind_.archive);
+  showOverdue(0);
   if (path_.empty()) return;
   const RecordLayout& layout = layoutOf(kind_.archive);
   const int flag = layout.indexOf(kind_.flagField);  // a flag of the archive: checked when built
   const std::string listed = toCp1252(kind_.listedValue);
+  const QDate now = QDate::currentDate();
+  const std::chrono::year_month_day today{std::chrono::year{now.year()},
+                                          std::chrono::month{static_cast<unsigned>(now.month())},
+                                          std::chrono::day{static_cast<unsigned>(now.day())}};
+  std::vector<bool> overdue;
   const auto accept = [&](const std::uint8_t* record) {
-    return trimmed(slotBytes(layout, record, flag)) == listed;
+    if (trimmed(slotBytes(layout, record, flag)) != listed) return false;
+    if (kind_.overdue) overdue.push_back(kind_.overdue(record, today));
+    return true;
   };
   ResultList results;
   // A list that cannot be read shows what was read, without a message.
   collectLines(path_, kind_.line, accept, results);
-  panContainer_->setResults(std::move(results));
+  showOverdue(std::count(overdue.begin(), overdue.end(), true));
+  panContainer_->setResults(std::move(results), std::move(overdue));
+}
+
+void PendingListWindow::showOverdue(std::ptrdiff_t count) {
+  if (lblScadenze_) lblScadenze_->setText(qstr(kind_.overdueCaption) + QString::number(count));
 }
 
 void PendingListWindow::showEvent(QShowEvent* event) {

@@ -1,11 +1,14 @@
 #pragma once
 // The one design of the three pending lists: the cards whose flag still asks for the
 // user's attention, built when the window is created.
+#include <cstddef>
 #include <optional>
 #include <string>
 
 #include "core/search/kinds.h"
 #include "gui/ui/window_frame.h"
+
+class QLabel;
 
 namespace carvetra {
 
@@ -22,10 +25,12 @@ class PendingListWindow : public FramedDialog {
 
  private:
   void build();
+  void showOverdue(std::ptrdiff_t count);
   void chosen(std::optional<std::int64_t> position);
 
   const PendingKind& kind_;
   ResultPanel* panContainer_;
+  QLabel* lblScadenze_ = nullptr;
   std::string path_;
 };
 

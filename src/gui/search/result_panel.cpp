@@ -20,8 +20,8 @@ namespace {
 
 constexpr int kItemWidth = 1600;
 
-const QColor kDarkCyan(0x00, 0x8B, 0x8B);
 const QColor kCrimson(0xDC, 0x14, 0x3C);
+const QColor kDarkRed(0x8B, 0x00, 0x00);
 
 }  // namespace
 
@@ -29,9 +29,11 @@ ResultModel::ResultModel(QObject* parent) : QAbstractListModel(parent), font_(li
   itemSize_ = QSize(kItemWidth, QFontMetrics(font_).height() + 2);
 }
 
-void ResultModel::setResults(ResultList results) {
+void ResultModel::setResults(ResultList results, std::vector<bool> overdue) {
   beginResetModel();
   results_ = std::move(results);
+  overdue_ = std::move(overdue);
+  overdue_.resize(results_.size(), false);
   endResetModel();
 }
 
@@ -47,7 +49,7 @@ QVariant ResultModel::data(const QModelIndex& index, int role) const {
     case Qt::FontRole:
       return font_;
     case Qt::ForegroundRole:
-      return QColor(Qt::black);
+      return overdue_[static_cast<std::size_t>(index.row())] ? kDarkRed : QColor(Qt::black);
     case Qt::SizeHintRole:
       return itemSize_;
     default:
@@ -60,17 +62,19 @@ ResultPanel::ResultPanel(bool withCount, QWidget* parent) : QWidget(parent) {
   setGeometry(0, 0, 833, 529);
   setAutoFillBackground(true);
   QPalette pal = palette();
-  pal.setColor(QPalette::Window, QColor(0xF4, 0xF6, 0xF8));
+  pal.setColor(QPalette::Window, colour::kPale);
   setPalette(pal);
 
   const QFont verdana = fontOf(QStringLiteral("Verdana"), 12);
+  // Each instruction keeps to one line of the panel.
+  const QFont instructions = fontOf(QStringLiteral("Verdana"), 10);
   textLabel(QStringLiteral("Immettere una o più parole consecutive presenti nella scheda in elenco da cercare "
                            "e premere il pulsante Trova."),
-            verdana, Qt::black, this)
+            instructions, Qt::black, this)
       ->setGeometry(16, 12, 801, 20);
   textLabel(QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, "
                            "fare di nuovo clic su Trova."),
-            verdana, Qt::black, this)
+            instructions, Qt::black, this)
       ->setGeometry(16, 32, 801, 20);
 
   txtTrova_ = new QLineEdit(this);
@@ -97,7 +101,7 @@ ResultPanel::ResultPanel(bool withCount, QWidget* parent) : QWidget(parent) {
             this)
       ->setGeometry(16, 384, 801, 20);
   if (withCount) {
-    lblTrovate_ = textLabel(QString(), fontOf(QStringLiteral("Verdana"), 12, true), kDarkCyan, this);
+    lblTrovate_ = textLabel(QString(), fontOf(QStringLiteral("Verdana"), 12, true), colour::kDarkCyan, this);
     lblTrovate_->setObjectName("lblTrovate");
     lblTrovate_->setGeometry(16, 410, 801, 20);
   }
@@ -118,8 +122,8 @@ ResultPanel::ResultPanel(bool withCount, QWidget* parent) : QWidget(parent) {
   connect(btnStampa, &QPushButton::clicked, this, &ResultPanel::printRequested);
 }
 
-void ResultPanel::setResults(ResultList results) {
-  model_->setResults(std::move(results));
+void ResultPanel::setResults(ResultList results, std::vector<bool> overdue) {
+  model_->setResults(std::move(results), std::move(overdue));
   if (lblTrovate_)
     lblTrovate_->setText(QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(model_->rowCount()));
 }

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <optional>
+#include <vector>
 
 #include "core/search/result_line.h"
 
@@ -24,7 +25,8 @@ class ResultModel : public QAbstractListModel {
  public:
   explicit ResultModel(QObject* parent);
 
-  void setResults(ResultList results);
+  // overdue, when given, holds one flag per line: the lines drawn in dark red.
+  void setResults(ResultList results, std::vector<bool> overdue = {});
   const ResultList& results() const { return results_; }
 
   int rowCount(const QModelIndex& parent = {}) const override;
@@ -32,6 +34,7 @@ class ResultModel : public QAbstractListModel {
 
  private:
   ResultList results_;
+  std::vector<bool> overdue_;
   QFont font_;
   QSize itemSize_;
 };
@@ -42,7 +45,7 @@ class ResultPanel : public QWidget {
   // withCount: the search windows show the count line lblTrovate, the lists do not.
   ResultPanel(bool withCount, QWidget* parent);
 
-  void setResults(ResultList results);
+  void setResults(ResultList results, std::vector<bool> overdue = {});
   void clear();
   const ResultList& results() const { return model_->results(); }
   QStringList lines() const;

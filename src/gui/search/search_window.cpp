@@ -8,6 +8,7 @@
 
 #include "core/archive/access_message.h"
 #include "core/archive/archive_file.h"
+#include "core/log/log.h"
 #include "core/search/match.h"
 #include "gui/documents/list_printing.h"
 #include "gui/search/editor_link.h"
@@ -20,7 +21,6 @@ namespace carvetra {
 
 namespace {
 
-const QColor kDarkCyan(0x00, 0x8B, 0x8B);
 
 constexpr int kRowTop = 124;
 constexpr int kRowHeight = 62;
@@ -47,7 +47,7 @@ QWidget* SearchWindow::buildFilterPanel() {
   QWidget* panel = centredPanel("panAvvio", 833, 529, this);
   panel->setAutoFillBackground(true);
   QPalette pal = panel->palette();
-  pal.setColor(QPalette::Window, QColor(0xF4, 0xF6, 0xF8));
+  pal.setColor(QPalette::Window, colour::kPale);
   panel->setPalette(pal);
 
   auto* logo = new QLabel(panel);
@@ -89,7 +89,7 @@ QWidget* SearchWindow::buildFilterPanel() {
   auto* btnCerca = pushButton("btnCerca", QStringLiteral("Cerca"), panel);
   btnCerca->setGeometry(687, 477, 130, 36);
   lblAttendere_ = textLabel(QStringLiteral("Ricerca schede in corso. Attendere..."),
-                            fontOf(QStringLiteral("Verdana"), 12, true), kDarkCyan, panel);
+                            fontOf(QStringLiteral("Verdana"), 12, true), colour::kDarkCyan, panel);
   lblAttendere_->setObjectName("lblAttendere");
   lblAttendere_->setAlignment(Qt::AlignCenter);
   lblAttendere_->setGeometry(160, 485, 513, 20);
@@ -142,7 +142,9 @@ void SearchWindow::btnCercaClick() {
   path_ = archivePathOf(kind_.archive);
   ResultList results;
   const auto accept = [&filter](const std::uint8_t* record) { return filter.accepts(record); };
-  if (path_.empty() || !collectLines(path_, kind_.line, accept, results)) {
+  std::string cause = "no editor holds the archive to search";
+  if (path_.empty() || !collectLines(path_, kind_.line, accept, results, &cause)) {
+    logFailure("Cerca", cause);
     showMessage(this, MsgKind::Plain, qstr(kAccessMessage));
     return;
   }

@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QScreen>
 
+#include "gui/ui/look.h"
+
 namespace carvetra {
 
 namespace {
@@ -23,10 +25,10 @@ class LinkBehaviour : public QObject {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     if (mouse->button() != Qt::LeftButton) return false;
     if (event->type() == QEvent::MouseButtonPress) {
-      setTextColour(text_, kLinkPressedColour);
+      setTextColour(text_, colour::kLinkPressed);
       return true;
     }
-    setTextColour(text_, kLinkColour);
+    setTextColour(text_, colour::kLink);
     const auto* widget = static_cast<QWidget*>(watched);
     if (widget->rect().contains(mouse->position().toPoint())) open_();
     return true;
@@ -40,7 +42,7 @@ class LinkBehaviour : public QObject {
 }  // namespace
 
 void useDialogFrame(QWidget* window) {
-  window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 }
 
 void centreOnScreen(QWidget* window) {
@@ -54,11 +56,8 @@ void centreOnScreen(QWidget* window) {
 QLabel* linkLabel(const QString& objectName, const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(objectName);
-  QFont font("Tahoma");
-  font.setPixelSize(14);
-  font.setUnderline(true);
-  label->setFont(font);
-  setTextColour(label, kLinkColour);
+  label->setFont(linkFont());
+  setTextColour(label, colour::kLink);
   return label;
 }
 

@@ -6,15 +6,12 @@
 
 namespace carvetra {
 
-// A fixed frame with a title and no buttons in the title bar: these windows close
-// through their own "Chiudi" button.
+// A fixed frame whose title bar offers only the close button, no minimise or maximise:
+// closing it there does what the window's own exit button does.
 void useDialogFrame(QWidget* window);
 
 // Places the window in the middle of its screen.
 void centreOnScreen(QWidget* window);
-
-inline const QColor kLinkColour(0x00, 0x00, 0x8B);         // dark blue
-inline const QColor kLinkPressedColour(0xFF, 0xA5, 0x00);  // orange while the button is down
 
 // An underlined text link in Tahoma 14.
 QLabel* linkLabel(const QString& objectName, const QString& text, QWidget* parent);

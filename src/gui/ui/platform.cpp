@@ -2,9 +2,10 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QDir>
-#include <QFileInfo>
 #include <QUrl>
+#include <unistd.h>
+
+#include <optional>
 
 #include "core/log/log.h"
 
@@ -12,9 +13,52 @@ namespace carvetra {
 
 namespace {
 
-QString& folderOverride() {
-  static QString folder;
+std::optional<std::string>& folderOverride() {
+  static std::optional<std::string> folder;
   return folder;
+}
+
+// The folder of the running executable, from the system's own link to it: as bytes,
+// whatever their encoding, and never the current folder or "/" in its place.
+std::string executableFolder() {
+  std::string path(4096, '\0');
+  for (;;) {
+    const ssize_t n = ::readlink("/proc/self/exe", path.data(), path.size());
+    if (n < 0) return {};
+    if (static_cast<std::size_t>(n) < path.size()) {
+      path.resize(static_cast<std::size_t>(n));
+      break;
+    }
+    path.resize(path.size() * 2);
+  }
+  const auto slash = path.find_last_of('/');
+  if (path.empty() || path.front() != '/' || slash == std::string::npos) return {};
+  return path.substr(0, slash + 1);
+}
+
+std::string withSeparator(std::string folder) {
+  if (!folder.empty() && folder.back() != '/') folder += '/';
+  return folder;
+}
+
+// The length of the UTF-8 sequence that starts at bytes[i], or 0 when none does.
+std::size_t utf8Length(const std::string& bytes, std::size_t i, char32_t& code) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(bytes[k]); };
+  const unsigned char lead = byte(i);
+  std::size_t n = 0;
+  char32_t min = 0;
+  if (lead < 0x80) return code = lead, 1;
+  if ((lead & 0xE0) == 0xC0) n = 2, min = 0x80, code = lead & 0x1F;
+  else if ((lead & 0xF0) == 0xE0) n = 3, min = 0x800, code = lead & 0x0F;
+  else if ((lead & 0xF8) == 0xF0) n = 4, min = 0x10000, code = lead & 0x07;
+  else return 0;
+  if (i + n > bytes.size()) return 0;
+  for (std::size_t k = 1; k < n; ++k) {
+    if ((byte(i + k) & 0xC0) != 0x80) return 0;
+    code = (code << 6) | (byte(i + k) & 0x3F);
+  }
+  if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+  return n;
 }
 
 }  // namespace
@@ -24,24 +68,60 @@ PlatformHooks& platformHooks() {
   return hooks;
 }
 
-QString dataFolder() {
-  if (!folderOverride().isEmpty()) return folderOverride();
-  QString dir = QCoreApplication::applicationDirPath();
-  if (!dir.endsWith('/')) dir += '/';
-  return dir;
+const std::string& programFolder() {
+  if (folderOverride()) return *folderOverride();
+  static const std::string folder = executableFolder();
+  return folder;
 }
 
-std::string dataPath(const QString& fileName) { return (dataFolder() + fileName).toStdString(); }
+QString dataFolder() { return pathText(programFolder()); }
 
-std::string dataPath(std::string_view fileName) {
-  return dataPath(QString::fromUtf8(fileName.data(), static_cast<qsizetype>(fileName.size())));
+std::string dataPath(const QString& fileName) { return programFolder() + pathBytes(fileName); }
+
+std::string dataPath(std::string_view fileName) { return programFolder() + std::string(fileName); }
+
+void setDataFolder(const std::string& folder) {
+  if (folder.empty())
+    folderOverride().reset();
+  else
+    folderOverride() = withSeparator(folder);
+  setLogFolder(programFolder());
 }
 
-void setDataFolder(const QString& folder) {
-  QString dir = folder;
-  if (!dir.isEmpty() && !dir.endsWith('/')) dir += '/';
-  folderOverride() = dir;
-  setLogFolder(dataFolder().toStdString());
+void setDataFolder(const QString& folder) { setDataFolder(pathBytes(folder)); }
+
+QString pathText(const std::string& bytes) {
+  QString text;
+  text.reserve(static_cast<qsizetype>(bytes.size()));
+  for (std::size_t i = 0; i < bytes.size();) {
+    char32_t code = 0;
+    const std::size_t n = utf8Length(bytes, i, code);
+    if (n == 0) {
+      text += QChar(static_cast<char16_t>(0xDC00 + static_cast<unsigned char>(bytes[i])));
+      ++i;
+      continue;
+    }
+    text += QString::fromUcs4(&code, 1);
+    i += n;
+  }
+  return text;
+}
+
+std::string pathBytes(const QString& text) {
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(text.size()));
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t unit = text[i].unicode();
+    if (unit >= 0xDC80 && unit <= 0xDCFF) {
+      bytes += static_cast<char>(unit - 0xDC00);
+      continue;
+    }
+    qsizetype n = 1;
+    if (QChar::isHighSurrogate(unit) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) n = 2;
+    bytes += text.mid(i, n).toStdString();
+    i += n - 1;
+  }
+  return bytes;
 }
 
 QMessageBox::StandardButton showMessage(QWidget* parent, MsgKind kind, const QString& text,
@@ -90,7 +170,9 @@ void openWithShell(const QString& command) {
   }
   const bool isLink = target.startsWith("mailto:", Qt::CaseInsensitive) || target.contains("://");
   // A mailto: link is handed over as written: its subject and body are not encoded.
-  const QUrl url = isLink ? QUrl(target, QUrl::TolerantMode) : QUrl::fromLocalFile(target);
+  // A local path goes as its bytes, so a folder whose name is not UTF-8 is still found.
+  const QUrl url = isLink ? QUrl(target, QUrl::TolerantMode)
+                          : QUrl::fromEncoded("file://" + QByteArray::fromStdString(pathBytes(target)).toPercentEncoding("/"));
   QDesktopServices::openUrl(url);
 }
 

@@ -12,13 +12,24 @@ class QWidget;
 
 namespace carvetra {
 
-// The folder of the executable with its trailing separator: the one place that knows it.
+// The folder of the executable with its trailing separator, as the system names it:
+// bytes, which need not be UTF-8 (a Windows share may present "caff\xE8"). The one place
+// that knows it; empty when it cannot be found, and then the program does not start.
+const std::string& programFolder();
+// The same as text, for the shell and the screen (pathText).
 QString dataFolder();
 // The path of a file in that folder, in the form the core takes.
 std::string dataPath(const QString& fileName);
 std::string dataPath(std::string_view fileName);
-// Tests point the program at a temporary folder.
+// Tests point the program at a temporary folder (given as text or as bytes).
 void setDataFolder(const QString& folder);
+void setDataFolder(const std::string& folder);
+
+// A path as the system names it, as text and back without losing a byte: a byte that is
+// not part of UTF-8 travels as one of the code points U+DC80 to U+DCFF, which no file
+// name holds otherwise.
+QString pathText(const std::string& bytes);
+std::string pathBytes(const QString& text);
 
 enum class MsgKind { Plain, Warning, Critical, Information, Question };
 

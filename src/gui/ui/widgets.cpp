@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPointer>
 
+#include "gui/ui/look.h"
+
 namespace carvetra {
 
 FullScreenWindow::FullScreenWindow(const QColor& top, QWidget* parent)
@@ -17,13 +19,7 @@ FullScreenWindow::FullScreenWindow(const QColor& top, QWidget* parent)
   setWindowState(Qt::WindowMaximized);
 }
 
-void FullScreenWindow::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  QLinearGradient gradient(0, 0, 0, height());
-  gradient.setColorAt(0, top_);
-  gradient.setColorAt(1, Qt::white);
-  painter.fillRect(rect(), gradient);
-}
+void FullScreenWindow::paintEvent(QPaintEvent*) { paintGradient(this, top_, Qt::white); }
 
 ImageButton::ImageButton(const QString& objectName, const QPixmap& picture, QWidget* parent)
     : QToolButton(parent) {
@@ -102,7 +98,7 @@ QWidget* focusHighlight(const QString& objectName, QWidget* field) {
   highlight->setAttribute(Qt::WA_TransparentForMouseEvents);
   highlight->setAutoFillBackground(true);
   QPalette pal = highlight->palette();
-  pal.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0x00));
+  pal.setColor(QPalette::Window, colour::kFocus);
   highlight->setPalette(pal);
   highlight->hide();
   auto* follower = new HighlightFollower(field, highlight);

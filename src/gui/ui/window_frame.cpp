@@ -3,21 +3,17 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "gui/ui/dialog_parts.h"
+
 namespace carvetra {
 
 FramedDialog::FramedDialog(int width, int height, const QColor& top, const QColor& bottom, QWidget* parent)
     : QDialog(parent), top_(top), bottom_(bottom) {
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  useDialogFrame(this);
   setFixedSize(width, height);
 }
 
-void FramedDialog::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  QLinearGradient gradient(0, 0, 0, height());
-  gradient.setColorAt(0, top_);
-  gradient.setColorAt(1, bottom_);
-  painter.fillRect(rect(), gradient);
-}
+void FramedDialog::paintEvent(QPaintEvent*) { paintGradient(this, top_, bottom_); }
 
 QWidget* centredPanel(const QString& objectName, int width, int height, QWidget* dialog) {
   auto* panel = new QWidget(dialog);
@@ -25,15 +21,6 @@ QWidget* centredPanel(const QString& objectName, int width, int height, QWidget*
   panel->setGeometry((dialog->width() - width) / 2, (dialog->height() - height) / 2, width, height);
   return panel;
 }
-
-QFont fontOf(const QString& family, int pixels, bool bold) {
-  QFont font(family);
-  font.setPixelSize(pixels);
-  font.setBold(bold);
-  return font;
-}
-
-QFont listFont() { return fontOf(QStringLiteral("Courier New"), 12); }
 
 QLabel* textLabel(const QString& text, const QFont& font, const QColor& colour, QWidget* parent) {
   auto* label = new QLabel(text, parent);
@@ -65,7 +52,10 @@ QPixmap bannerPicture(int width, int height, const QString& caption) {
   path.addRoundedRect(QRectF(0, 0, width, height), 8, 8);
   painter.fillPath(path, gradient);
   painter.setPen(Qt::white);
-  painter.setFont(fontOf(QStringLiteral("Verdana"), height / 3, true));
+  QFont font(QStringLiteral("Verdana"));
+  font.setPixelSize(height / 3);
+  font.setBold(true);
+  painter.setFont(font);
   painter.drawText(QRect(16, 0, width - 32, height), Qt::AlignVCenter | Qt::AlignLeft, caption);
   return picture;
 }

@@ -8,10 +8,12 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "gui/ui/look.h"
+
 namespace carvetra {
 
-// A fixed-size dialog without border buttons whose background runs from top to bottom
-// (the same colour twice gives a solid one).
+// A fixed-size dialog, closed from its title bar as by its own exit button, whose
+// background runs from top to bottom (the same colour twice gives a solid one).
 class FramedDialog : public QDialog {
   Q_OBJECT
  public:
@@ -27,10 +29,6 @@ class FramedDialog : public QDialog {
 
 // A panel of a fixed size centred in its dialog.
 QWidget* centredPanel(const QString& objectName, int width, int height, QWidget* dialog);
-
-// Sizes are pixels: "Verdana 12" is a 12-pixel Verdana.
-QFont fontOf(const QString& family, int pixels, bool bold = false);
-QFont listFont();  // "Courier New" 12, in which the columns of the result lines line up
 
 QLabel* textLabel(const QString& text, const QFont& font, const QColor& colour, QWidget* parent);
 QPushButton* pushButton(const QString& objectName, const QString& text, QWidget* parent);

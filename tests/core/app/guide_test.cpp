@@ -25,7 +25,9 @@ TEST(Guide, EveryTopicHasItsTitleAndParagraphCount) {
       {GuideTopic::EsportaVeicoli, {"Esportazione archivio veicoli e proprietari in Microsoft Excel.", 3}},
       {GuideTopic::EsportaDeleghe, {"Esportazione archivio deleghe per demolizioni in Microsoft Excel.", 3}},
       {GuideTopic::EsportaCertificati, {"Esportazione archivio Certificati di Rottamazione in Microsoft Excel.", 3}},
-      {GuideTopic::Tasti, {"Tasti di scelta rapida nelle schermate di lavoro.", 10}},
+      {GuideTopic::CopieSicurezza, {"Copie di sicurezza", 4}},
+      {GuideTopic::MessaggiErrore, {"Messaggi di errore", 1}},
+      {GuideTopic::Tasti, {"Tasti di scelta rapida", 10}},
   };
   ASSERT_EQ(std::size(kAllGuideTopics), expected.size());
   for (GuideTopic topic : kAllGuideTopics) {
@@ -86,6 +88,13 @@ TEST(Guide, TextSeparatesParagraphsWithAnEmptyLine) {
   std::string expected = paragraphs[0];
   for (std::size_t i = 1; i < paragraphs.size(); ++i) expected += "\r\n\r\n" + paragraphs[i];
   EXPECT_EQ(guideText(GuideTopic::Veicoli), expected);
+}
+
+// Support asks for the log: the guide tells the user which file it is and where.
+TEST(Guide, TheErrorTopicNamesTheLogAndItsFolder) {
+  const std::string text = guideText(GuideTopic::MessaggiErrore);
+  for (const char* words : {"Carvetra.log", "Carvetra.log.1", "cartella del programma"})
+    EXPECT_NE(text.find(words), std::string::npos) << words;
 }
 
 }  // namespace

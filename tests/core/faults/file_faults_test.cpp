@@ -48,7 +48,7 @@ std::string documentOf(const ExportTable& table) {
   return out;
 }
 
-TEST(FullDisk, AnExportCutShortIsAFailureAndKeepsWhatWasWritten) {
+TEST(FullDisk, AnExportCutShortIsAFailureAndKeepsTheEarlierSheetWhole) {
   const ExportTable table = manyVehicles();
   const std::string document = documentOf(table);
   const std::size_t head = exportHead(table.kind()).size();
@@ -69,7 +69,8 @@ TEST(FullDisk, AnExportCutShortIsAFailureAndKeepsWhatWasWritten) {
     const std::string path = dir.file("Veicoli_e_Proprietari.xls");
     writeBytes(path, "earlier export");
     EXPECT_EQ(withFileSizeLimit(c.room, [&] { return writeExport(path, table) ? 1 : 0; }), 0);
-    EXPECT_TRUE(readBytes(path) == document.substr(0, c.room));
+    EXPECT_EQ(readBytes(path), "earlier export");
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"Veicoli_e_Proprietari.xls"});
   }
 
   TempDir dir;

@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
@@ -24,6 +25,25 @@ const QColor kDarkBlue(0x00, 0x00, 0x8B);
 const QColor kOrange(0xFF, 0xA5, 0x00);
 
 QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// The version the project gives itself in its build file.
+QString projectVersion() {
+  QFile build(QStringLiteral(CARVETRA_FIXTURES "/../../CMakeLists.txt"));
+  if (!build.open(QIODevice::ReadOnly)) return {};
+  const QRegularExpression project(QStringLiteral(R"(project\(Carvetra VERSION ([0-9.]+))"));
+  return project.match(QString::fromUtf8(build.readAll())).captured(1);
+}
+
+// The text of the guide, or of one page of it, as a reader sees it.
+QString guideText(int page = 0) {
+  QStringList arguments = {"-layout"};
+  if (page > 0) arguments << "-f" << QString::number(page) << "-l" << QString::number(page);
+  QProcess pdftotext;
+  pdftotext.start("pdftotext", arguments << QStringLiteral(CARVETRA_GUIDE_PDF) << "-");
+  if (!pdftotext.waitForFinished()) return {};
+  // The font joins "fi" into one glyph; the reader sees two letters.
+  return QString::fromUtf8(pdftotext.readAllStandardOutput()).replace(QChar(0xFB01), "fi").replace(QChar(0xFB02), "fl");
+}
 
 QStringList topicParagraphs(GuideTopic topic) {
   QStringList out;
@@ -64,20 +84,21 @@ TEST_F(HelpWindows, GuideWindowHasItsLayout) {
   EXPECT_EQ(guida.windowTitle(), " Guida all'utilizzo del software");
   EXPECT_EQ(guida.size(), QSize(670, 572));
   EXPECT_EQ(guida.minimumSize(), guida.maximumSize());
-  EXPECT_FALSE(guida.windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_TRUE(guida.windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_FALSE(guida.windowFlags() & Qt::WindowMinMaxButtonsHint);
   auto* titolo = child<QLabel>(&guida, "lblTitolo");
   EXPECT_EQ(titolo->text(), "Argomento della guida.");
   EXPECT_EQ(titolo->font().family(), "Arial");
-  EXPECT_EQ(titolo->font().pixelSize(), 16);
+  EXPECT_EQ(titolo->font().pointSize(), 16);
   auto* testo = child<QPlainTextEdit>(&guida, "txtGuida");
   EXPECT_TRUE(testo->isReadOnly());
   EXPECT_EQ(testo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
   EXPECT_EQ(testo->font().family(), "Verdana");
-  EXPECT_EQ(testo->font().pixelSize(), 12);
+  EXPECT_EQ(testo->font().pointSize(), 12);
   auto* link = child<QLabel>(&guida, "lnkWeb");
   EXPECT_EQ(link->text(), "Visualizza guida in formato PDF");
   EXPECT_EQ(link->font().family(), "Tahoma");
-  EXPECT_EQ(link->font().pixelSize(), 14);
+  EXPECT_EQ(link->font().pointSize(), 14);
   EXPECT_TRUE(link->font().underline());
   EXPECT_EQ(linkColour(&guida), kDarkBlue);
   EXPECT_FALSE(child<QLabel>(&guida, "imgPDF")->pixmap().isNull());
@@ -150,11 +171,13 @@ TEST_F(HelpWindows, InformationWindowWritesToTheMaker) {
   const bool shown = whileOpen<TfrmInfo>(child(&avvio, "imgInfo"), [&](TfrmInfo& info) {
     EXPECT_EQ(info.windowTitle(), " Informazioni su Carvetra");
     EXPECT_EQ(info.parentWidget(), &avvio);
-    EXPECT_FALSE(info.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(info.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(info.windowFlags() & Qt::WindowMinMaxButtonsHint);
     auto* link = child<QLabel>(&info, "lnkWeb");
     EXPECT_EQ(link->text(), QString::fromUtf8(kMakerEmail));
+    EXPECT_EQ(child<QLabel>(&info, "lblVersione")->text(), "Carvetra versione " + projectVersion());
     EXPECT_TRUE(link->font().underline());
-    EXPECT_EQ(link->font().pixelSize(), 14);
+    EXPECT_EQ(link->font().pointSize(), 14);
     for (const char* part : {"lnkWeb", "imgEmail"}) {
       QTest::mousePress(child(&info, part), Qt::LeftButton);
       EXPECT_EQ(linkColour(&info), kOrange);
@@ -221,6 +244,44 @@ TEST(UserGuide, BuildWritesThePdfFromTheTopics) {
   EXPECT_TRUE(text.contains("Guida all'utilizzo del software"));
   for (GuideTopic topic : kAllGuideTopics) EXPECT_TRUE(text.contains(fromUtf8(guideTitle(topic)))) << guideTitle(topic);
   EXPECT_TRUE(text.contains("\"lanternablusud\""));
+  EXPECT_FALSE(projectVersion().isEmpty());
+  EXPECT_TRUE(text.contains("Versione " + projectVersion())) << projectVersion().toStdString();
+}
+
+// The index gives each chapter's page, and the chapter does begin on that page.
+TEST(UserGuide, TheIndexGivesThePageOfEachChapter) {
+  const QStringList lines = guideText().split('\n');
+  int chapter = 0;
+  for (GuideTopic topic : kAllGuideTopics) {
+    const QString heading = QStringLiteral("%1. %2").arg(++chapter).arg(fromUtf8(guideTitle(topic)));
+    const QRegularExpression indexLine("^" + QRegularExpression::escape(heading) + R"(\s+(\d+)\s*$)");
+    int page = 0;
+    for (const QString& line : lines)
+      if (const auto match = indexLine.match(line); match.hasMatch()) page = match.captured(1).toInt();
+    ASSERT_GT(page, 1) << heading.toStdString();
+    EXPECT_TRUE(guideText(page).simplified().startsWith(heading)) << heading.toStdString() << " on page " << page;
+  }
+}
+
+// Each main window appears in the guide as the program draws it: the login window and
+// the five large windows (launcher, year window, three editors) with their panel.
+TEST(UserGuide, ShowsAPictureOfEachMainWindow) {
+  QProcess pdfimages;
+  pdfimages.start("pdfimages", {"-list", QStringLiteral(CARVETRA_GUIDE_PDF)});
+  ASSERT_TRUE(pdfimages.waitForFinished());
+  int panels = 0, images = 0;
+  for (const QString& line : QString::fromUtf8(pdfimages.readAllStandardOutput()).split('\n')) {
+    const QStringList columns = line.simplified().split(' ');
+    if (columns.size() < 5 || columns[2] != "image") continue;
+    ++images;
+    if (columns[3] == "995" && columns[4] == "692") ++panels;
+  }
+  EXPECT_EQ(panels, 5);
+  EXPECT_GE(images, 7);  // and the login window and the title page's logo
+  const QString text = guideText();
+  for (const char* caption : {"La finestra di accesso.", "L'applicazione Veicoli e Proprietari.",
+                              "L'applicazione Deleghe per Demolizioni.", "L'applicazione Certificati di Rottamazione."})
+    EXPECT_TRUE(text.contains(caption)) << caption;
 }
 
 }  // namespace

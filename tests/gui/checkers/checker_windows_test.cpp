@@ -66,7 +66,8 @@ TEST_F(CheckerWindows, EachWindowHasItsNamesFieldAndFrame) {
     EXPECT_EQ(field->font().pointSize(), 20);
     EXPECT_EQ(child<QPushButton>(window.get(), "btnControlla")->text(), "Controlla");
     EXPECT_EQ(child<QPushButton>(window.get(), "btnChiudi")->text(), "Chiudi");
-    EXPECT_FALSE(window->windowFlags() & Qt::WindowCloseButtonHint) << c.form;
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowCloseButtonHint) << c.form;
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMinMaxButtonsHint) << c.form;
     EXPECT_EQ(window->minimumSize(), window->maximumSize()) << c.form;
 
     activate(window.get());

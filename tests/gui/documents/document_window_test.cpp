@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QTimer>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -15,8 +16,10 @@
 #include "gui/documents/frmstampacertificato.h"
 #include "gui/documents/frmstampadelega.h"
 #include "gui/documents/frmstampaveicolo.h"
+#include "gui/ui/platform.h"
 #include "gui/ui/windows.h"
 #include "support/document_fixtures.h"
+#include "support/temp_dir.h"
 
 namespace carvetra::test {
 namespace {
@@ -87,7 +90,7 @@ TEST(DocumentWindows, LookAsDesigned) {
     EXPECT_EQ(stampa->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_EQ(annulla->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
-    EXPECT_FALSE(window->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint));
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMinMaxButtonsHint);
     auto* picture = window->findChild<QLabel*>("imgIstruzioni");
     ASSERT_NE(picture, nullptr);
     EXPECT_FALSE(picture->pixmap().isNull());
@@ -134,6 +137,8 @@ TEST(DocumentWindows, AnnullaPrintsNothingAndLeavesTheCard) {
 }
 
 TEST(DocumentWindows, PrinterFailureKeepsTheWindowOpenAndSaysWhy) {
+  test::TempDir dir;
+  setDataFolder(dir.path());
   for (const WindowCase& c : windowCases()) {
     if (c.preview) continue;
     SCOPED_TRACE(c.objectName);
@@ -148,6 +153,9 @@ TEST(DocumentWindows, PrinterFailureKeepsTheWindowOpenAndSaysWhy) {
     EXPECT_EQ(recorder.messages[0].text, printFailedText());
     EXPECT_TRUE(recorder.messages[0].text.startsWith("Attenzione: "));
     EXPECT_TRUE(window->isVisible());
+    // Support finds the cause in the log of the program folder.
+    EXPECT_NE(test::readBytes(dir.file("Carvetra.log")).find("Stampa: print "), std::string::npos);
+    std::filesystem::remove(dir.file("Carvetra.log"));
 
     // The user tries again once the printer is back.
     recorder.printOutcome = PrintOutcome::Printed;
@@ -155,6 +163,7 @@ TEST(DocumentWindows, PrinterFailureKeepsTheWindowOpenAndSaysWhy) {
     EXPECT_EQ(recorder.printed.size(), 2u);
     EXPECT_FALSE(window->isVisible());
   }
+  setDataFolder(QString());
 }
 
 TEST(DocumentWindows, CancelledPrintDialogClosesTheWindowQuietly) {

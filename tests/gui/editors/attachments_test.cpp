@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFileDialog>
+#include <QStandardPaths>
 #include <optional>
 #include <QTest>
 
@@ -78,6 +79,33 @@ TEST_F(AttachmentsTest, SfogliaCopiesTheChosenFileIntoTheAttachmentFolder) {
   EXPECT_TRUE(child(w.get(), "btnApri03")->isEnabled());
   EXPECT_EQ(test::readBytes(inFolder("verbale.pdf")), "new scan");
   EXPECT_TRUE(messages.empty());
+}
+
+// The dialog starts in the user's documents, not in the program folder, and then, while
+// the program runs, in the folder of the last file attached, in any later window too.
+TEST_F(AttachmentsTest, TheFileDialogStartsInTheDocumentsThenInTheLastFoldersUsed) {
+  QStringList folders;
+  QString answer = QString::fromStdString(source->file("verbale.pdf"));
+  attachmentFileChooser() = [&](QFileDialog& dialog) {
+    folders << dialog.directory().absolutePath();
+    return answer;
+  };
+  QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!QFileInfo(documents).isDir()) documents = QDir::homePath();
+  const QString sourceFolder = QDir(QString::fromStdString(source->path())).absolutePath();
+  {
+    auto w = openFor(veicoli.get(), "veicoli");
+    click(w.get(), "btnSfoglia01");
+    answer.clear();  // the user cancels: the folder stays the last one used
+    click(w.get(), "btnSfoglia02");
+  }
+  auto w = openFor(deleghe.get(), "deleghe");
+  click(w.get(), "btnSfoglia01");
+  ASSERT_EQ(folders.size(), 3);
+  EXPECT_EQ(folders[0], QDir(documents).absolutePath());
+  EXPECT_NE(folders[0] + '/', dataFolder());
+  EXPECT_EQ(folders[1], sourceFolder);
+  EXPECT_EQ(folders[2], sourceFolder);
 }
 
 TEST_F(AttachmentsTest, AFileOfTheSameNameIsReplacedOnlyOnYes) {

@@ -19,6 +19,13 @@
 namespace carvetra {
 namespace {
 
+// The value of one key as the program reads it.
+std::string iniRead(const std::string& path, std::string_view section, std::string_view key) {
+  IniFile ini;
+  ini.load(path);
+  return ini.value(section, key);
+}
+
 using test::GuiFixture;
 
 class EditorTest : public GuiFixture {
@@ -755,18 +762,24 @@ TEST_F(EditorTest, TheBarsWordsStayClearOfTheButtonsEdges) {
 // have pictures of their own.
 TEST_F(EditorTest, SectionsShowTheirPictures) {
   auto* veicoli = open<TfrmVeicoli>();
-  for (const char* name : {"imgVeicolo", "imgRecapiti", "imgRicontatta"})
+  for (const char* name : {"imgVeicolo", "imgRecapiti"})
     EXPECT_FALSE(child<QLabel>(veicoli, name)->pixmap().isNull()) << name;
   EXPECT_NE(child<QToolButton>(veicoli, "btnIban")->icon().pixmap(18).toImage(),
             child<QToolButton>(veicoli, "btnCarta")->icon().pixmap(18).toImage());
   veicoli->close();
   auto* deleghe = open<TfrmDeleghe>();
-  for (const char* name : {"imgVeicolo", "imgCentro", "imgFirmata"})
+  for (const char* name : {"imgVeicolo", "imgCentro"})
     EXPECT_FALSE(child<QLabel>(deleghe, name)->pixmap().isNull()) << name;
   deleghe->close();
   auto* certificati = openCertificates();
-  for (const char* name : {"imgVeicolo", "imgImpresa", "imgCancellato"})
+  for (const char* name : {"imgVeicolo", "imgImpresa"})
     EXPECT_FALSE(child<QLabel>(certificati, name)->pixmap().isNull()) << name;
+  // Each editor's check box carries the flag.
+  for (QWidget* editor : std::initializer_list<QWidget*>{veicoli, deleghe, certificati}) {
+    const QList<QCheckBox*> boxes = editor->findChildren<QCheckBox*>();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_FALSE(boxes.front()->icon().isNull()) << boxes.front()->objectName().toStdString();
+  }
   certificati->close();
 }
 

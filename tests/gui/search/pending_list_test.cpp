@@ -1,3 +1,4 @@
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
@@ -156,6 +157,64 @@ TEST_F(PendingListTest, TrovaFindsTheNextLineHoldingTheKey) {
     rows.push_back(selectedRow(w.get()));
   }
   EXPECT_EQ(rows, (std::vector<int>{0, 2, 0}));
+}
+
+// The certificates waiting past the 30 days of the deadline, counted under the list and
+// drawn in dark red; the lines themselves stay as they are.
+TEST_F(PendingListTest, CertificatesPastTheDeadlineAreCountedAndDrawnInDarkRed) {
+  const auto daysAgo = [](int n) { return QDate::currentDate().addDays(-n).toString("dd/MM/yyyy").toStdString(); };
+  const std::string d31 = daysAgo(31), d30 = daysAgo(30), d45 = daysAgo(45), d40 = daysAgo(40);
+  const struct {
+    std::string presa, data;
+    std::string_view cancellato;
+    bool listed, red;
+  } cards[] = {
+      {d31, d31, kNo, true, true},
+      {d30, d45, kNo, true, false},
+      {"", d45, kNo, true, true},        // no DataPresa: the issue date
+      {"31/02", d45, kNo, true, true},   // an unreadable DataPresa: the issue date
+      {"ieri", "", kNo, true, false},    // no date to read: never late
+      {d40, d40, kSi, false, false},     // cancelled: not listed, not counted
+  };
+  std::vector<Record> records;
+  for (const auto& c : cards) {
+    Record r = card(certificatoLayout(), {{"Targa", "AB" + std::to_string(records.size())}, {"Cancellato", c.cancellato}});
+    test::setRawSlot(r, "DataPresa", c.presa);
+    test::setRawSlot(r, "Data", c.data);
+    records.push_back(r);
+  }
+  test::writeArchive(dir.file("2021.pra"), records);
+  auto w = openList(Archive::Certificati);
+  EXPECT_EQ(text(w.get(), "lblScadenze"), "Veicoli in attesa di cancellazione da oltre 30 giorni: 3");
+
+  auto* view = child<QListView>(w.get(), "lstRecords");
+  QStringList expected;
+  std::vector<QColor> colours;
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    if (!cards[i].listed) continue;
+    expected << line(LineFormat::Certificato, records[i]);
+    colours.push_back(cards[i].red ? QColor(0x8B, 0x00, 0x00) : QColor(Qt::black));
+  }
+  EXPECT_EQ(listed(w.get()), expected);
+  ASSERT_EQ(view->model()->rowCount(), static_cast<int>(colours.size()));
+  for (int r = 0; r < view->model()->rowCount(); ++r)
+    EXPECT_EQ(view->model()->index(r, 0).data(Qt::ForegroundRole).value<QColor>(), colours[static_cast<std::size_t>(r)])
+        << r;
+
+  // Find-next and the double-click work on a red line as on any other.
+  type(w.get(), "txtTrova", "AB3");
+  click(w.get(), "btnTrova");
+  EXPECT_EQ(selectedRow(w.get()), 3);
+  doubleClickLine(w.get(), 3);
+  EXPECT_EQ(text(certificati.get(), "txtTarga"), "AB3");
+  EXPECT_EQ(text(certificati.get(), "lblPosizione"), "4");
+}
+
+TEST_F(PendingListTest, OnlyTheNotCancelledListCountsADeadline) {
+  auto certificates = openList(Archive::Certificati);
+  EXPECT_EQ(text(certificates.get(), "lblScadenze"), "Veicoli in attesa di cancellazione da oltre 30 giorni: 0");
+  EXPECT_EQ(ownControl<QLabel>(openList(Archive::Deleghe).get(), "lblScadenze"), nullptr);
+  EXPECT_EQ(ownControl<QLabel>(openList(Archive::Veicoli).get(), "lblScadenze"), nullptr);
 }
 
 class StartUpTest : public test::GuiTest {};

@@ -1,0 +1,491 @@
+#include "core/backup/daily_copy.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <linux/ioprio.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "core/archive/archive_file.h"
+#include "core/archive/atomic_file.h"
+#include "core/archive/file_lock.h"
+#include "core/archive/record.h"
+#include "core/archive/settings.h"
+
+namespace carvetra {
+
+namespace {
+
+// Both inside Backup/ and ours alone: the lock that makes one workstation the one that
+// copies, and the folder the copy is written into before it takes its date.
+constexpr std::string_view kLockFile = ".copia.lock";
+constexpr std::string_view kWorkFolder = ".copia-in-corso";
+
+// Cards are copied and compared a few megabytes at a time, each part under a shared
+// lock on its cards: a workstation updating a card waits for one part at most.
+constexpr std::int64_t kPartBytes = 8 << 20;
+
+struct Failure {
+  std::string text;
+};
+
+Failure failure(std::string_view what, const std::string& path) {
+  return {std::string(what) + " " + path + ": " + std::strerror(errno)};
+}
+
+// The file descriptor closed at the end of its scope.
+class Fd {
+ public:
+  explicit Fd(int fd = -1) : fd_(fd) {}
+  ~Fd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  void reset(int fd) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = fd;
+  }
+  int get() const { return fd_; }
+  bool ok() const { return fd_ >= 0; }
+  // Closes now, reporting a failure a late write may only show here.
+  bool close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+enum class Kind { Missing, File, Folder, Other };
+
+Kind kindOf(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return Kind::Missing;
+  if (S_ISREG(st.st_mode)) return Kind::File;
+  if (S_ISDIR(st.st_mode)) return Kind::Folder;
+  return Kind::Other;
+}
+
+bool isDigits(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+int number(std::string_view digits) {
+  int n = 0;
+  for (char c : digits) n = n * 10 + (c - '0');
+  return n;
+}
+
+// A daily copy's name: "yyyy-mm-dd" of a real day.
+bool isDailyCopyName(std::string_view name) {
+  if (name.size() != 10 || name[4] != '-' || name[7] != '-') return false;
+  if (!isDigits(name.substr(0, 4)) || !isDigits(name.substr(5, 2)) || !isDigits(name.substr(8, 2))) return false;
+  return std::chrono::year_month_day{std::chrono::year{number(name.substr(0, 4))},
+                                     std::chrono::month{static_cast<unsigned>(number(name.substr(5, 2)))},
+                                     std::chrono::day{static_cast<unsigned>(number(name.substr(8, 2)))}}
+      .ok();
+}
+
+std::vector<std::string> namesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return names;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name != "." && name != "..") names.push_back(name);
+  }
+  ::closedir(dir);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The dated folders of Backup/, newest first. Names sort as their days do.
+std::vector<std::string> dailyCopies(const std::string& backup) {
+  std::vector<std::string> copies;
+  for (const std::string& name : namesIn(backup))
+    if (isDailyCopyName(name) && kindOf(backup + "/" + name) == Kind::Folder) copies.push_back(name);
+  std::reverse(copies.begin(), copies.end());
+  return copies;
+}
+
+void syncFolder(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+// A source file opened for reading, refused when it is no regular file (a pipe planted
+// under the name would otherwise hold the copy forever).
+std::optional<Failure> openSource(const std::string& path, Fd& fd, struct stat& st) {
+  fd.reset(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (!fd.ok()) return failure("open", path);
+  if (::fstat(fd.get(), &st) != 0) return failure("examine", path);
+  if (!S_ISREG(st.st_mode)) {
+    errno = EINVAL;
+    return failure("copy (not a regular file)", path);
+  }
+  return std::nullopt;
+}
+
+class DailyCopy {
+ public:
+  DailyCopy(std::string folder, std::chrono::year_month_day today, const DailyCopyOptions& options)
+      : folder_(std::move(folder)), today_(today), options_(options) {
+    while (folder_.size() > 1 && folder_.back() == '/') folder_.pop_back();
+    backup_ = folder_ + "/" + std::string(kBackupFolder);
+    dated_ = backup_ + "/" + dailyCopyName(today);
+    work_ = backup_ + "/" + std::string(kWorkFolder);
+  }
+
+  DailyCopyResult run() {
+    switch (kindOf(dated_)) {
+      case Kind::Folder: return {CopyOutcome::AlreadyMade, {}};
+      case Kind::Missing: break;
+      default: return failed({"copy into " + dated_ + ": a file of that name is in the way"});
+    }
+    if (auto f = openBackupFolder()) return failed(*f);
+    Fd lock;
+    bool busy = false;
+    if (auto f = takeLock(lock, busy)) return failed(*f);
+    if (busy) return {CopyOutcome::Elsewhere, {}};
+    // Made by another workstation between the first look and the lock.
+    if (kindOf(dated_) == Kind::Folder) return {CopyOutcome::AlreadyMade, {}};
+    const std::vector<std::string> earlier = dailyCopies(backup_);
+    previous_.clear();
+    for (const std::string& name : earlier)
+      if (name < dailyCopyName(today_)) {
+        previous_ = backup_ + "/" + name;
+        break;
+      }
+
+    const std::optional<Failure> f = copyAll();
+    if (f || stopped()) {
+      discardWork();
+      if (f) return failed(*f);
+      return {CopyOutcome::Stopped, {}};
+    }
+    if (::rename(work_.c_str(), dated_.c_str()) != 0) {
+      const Failure renamed = failure("rename to " + dated_ + ":", work_);
+      discardWork();
+      return failed(renamed);
+    }
+    syncFolder(backup_);
+    return {CopyOutcome::Made, removeOldCopies()};
+  }
+
+ private:
+  static DailyCopyResult failed(const Failure& f) { return {CopyOutcome::Failed, f.text}; }
+
+  bool stopped() const { return options_.stop && options_.stop->load(); }
+
+  std::optional<Failure> openBackupFolder() {
+    switch (kindOf(backup_)) {
+      case Kind::Folder: break;
+      case Kind::Missing:
+        if (!canWrite(backup_)) {
+          errno = EACCES;
+          return failure("create folder", backup_);
+        }
+        if (::mkdir(backup_.c_str(), 0777) != 0 && errno != EEXIST) return failure("create folder", backup_);
+        if (kindOf(backup_) != Kind::Folder) {
+          errno = ENOTDIR;
+          return failure("open folder", backup_);
+        }
+        break;
+      default:
+        // A link would take the copies, and the removal of old ones, somewhere else.
+        errno = ENOTDIR;
+        return failure("open folder", backup_);
+    }
+    if (!canWrite(backup_)) {
+      errno = EACCES;
+      return failure("write into", backup_);
+    }
+    return std::nullopt;
+  }
+
+  // The lock file is never replaced or removed, so whoever opens it locks the same file.
+  // busy: another holds it.
+  std::optional<Failure> takeLock(Fd& lock, bool& busy) {
+    const std::string path = backup_ + "/" + std::string(kLockFile);
+    lock.reset(::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
+    if (!lock.ok()) return failure("open", path);
+    struct stat st {};
+    if (::fstat(lock.get(), &st) != 0) return failure("examine", path);
+    if (!S_ISREG(st.st_mode)) {
+      errno = EINVAL;
+      return failure("lock (not a regular file)", path);
+    }
+    if (tryLockBytes(lock.get(), LockKind::Exclusive, 0, 0)) return std::nullopt;
+    if (errno != EAGAIN) return failure("lock", path);
+    busy = true;
+    return std::nullopt;
+  }
+
+  std::optional<Failure> copyAll() {
+    // What an earlier copy cut short by a kill left behind.
+    std::error_code ec;
+    if (kindOf(work_) != Kind::Missing) std::filesystem::remove_all(work_, ec);
+    if (ec) {
+      errno = ec.value();
+      return failure("remove", work_);
+    }
+    if (::mkdir(work_.c_str(), 0777) != 0) return failure("create folder", work_);
+    made_ = true;
+
+    for (const std::string& name : namesIn(folder_)) {
+      if (stopped()) return std::nullopt;
+      const std::string source = folder_ + "/" + name;
+      // The files the program itself opens under these names, links followed; a pipe
+      // or a folder under such a name is nothing the program could use.
+      struct stat st {};
+      if (::stat(source.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+      std::optional<Failure> f;
+      if (const int size = recordSizeOf(name)) {
+        f = copyArchive(name, size);
+      } else if (name == kSettingsFile || name == kPasswordFile) {
+        f = copyFile(source, work_ + "/" + name);
+      } else {
+        continue;
+      }
+      if (f) return f;
+      done(name);
+    }
+    if (auto f = copyAttachments()) return f;
+    syncFolder(work_);
+    return std::nullopt;
+  }
+
+  static int recordSizeOf(const std::string& name) {
+    if (name == kVeicoliFile) return veicoloLayout().size();
+    if (name == kDelegheFile) return delegaLayout().size();
+    const std::size_t ext = kCertificatiExtension.size();
+    if (name.size() == 4 + ext && isDigits(std::string_view(name).substr(0, 4)) &&
+        std::string_view(name).substr(4) == kCertificatiExtension)
+      return certificatoLayout().size();
+    return 0;
+  }
+
+  void done(std::string_view name) {
+    if (options_.fileDone) options_.fileDone(name);
+  }
+
+  // The archive under its append lock, held shared: appends wait until it is copied.
+  std::optional<Failure> copyArchive(const std::string& name, int recordSize) {
+    const std::string source = folder_ + "/" + name;
+    const std::string target = work_ + "/" + name;
+    Fd from;
+    struct stat st {};
+    if (auto f = openSource(source, from, st)) return f;
+    if (!lockBytes(from.get(), LockKind::Shared, kAppendLockByte, 1)) return failure("lock appends of", source);
+    if (::fstat(from.get(), &st) != 0) return failure("examine", source);
+    const std::int64_t size = st.st_size;
+    const std::int64_t part = std::max<std::int64_t>(1, kPartBytes / recordSize) * recordSize;
+
+    if (!previous_.empty()) {
+      const std::string earlier = previous_ + "/" + name;
+      bool same = false;
+      if (auto f = sameBytes(from.get(), source, earlier, size, part, same)) return f;
+      // Another link to the same bytes; where links are refused, a copy after all.
+      if (same && ::link(earlier.c_str(), target.c_str()) == 0) return std::nullopt;
+    }
+    return copyBytes(from.get(), source, target, size, part);
+  }
+
+  // Whether the file at earlier holds exactly the size bytes of the open source.
+  std::optional<Failure> sameBytes(int from, const std::string& source, const std::string& earlier,
+                                   std::int64_t size, std::int64_t part, bool& same) {
+    same = false;
+    Fd other;
+    struct stat st {};
+    if (kindOf(earlier) != Kind::File || openSource(earlier, other, st) || st.st_size != size) return std::nullopt;
+    std::vector<char> ours(static_cast<std::size_t>(std::min(part, std::max<std::int64_t>(size, 1))));
+    std::vector<char> theirs(ours.size());
+    for (std::int64_t at = 0; at < size; at += part) {
+      if (stopped()) return std::nullopt;
+      const std::int64_t n = std::min(part, size - at);
+      if (!lockBytes(from, LockKind::Shared, at, n)) return failure("lock cards of", source);
+      const bool read = readAll(from, ours.data(), n, at);
+      unlockBytes(from, at, n);
+      if (!read) return failure("read", source);
+      // The earlier copy unreadable: a fresh copy does better than a link to it.
+      if (!readAll(other.get(), theirs.data(), n, at)) return std::nullopt;
+      if (std::memcmp(ours.data(), theirs.data(), static_cast<std::size_t>(n)) != 0) return std::nullopt;
+    }
+    same = true;
+    return std::nullopt;
+  }
+
+  static bool readAll(int fd, char* buffer, std::int64_t n, std::int64_t at) {
+    std::int64_t done = 0;
+    while (done < n) {
+      const ssize_t got = ::pread(fd, buffer + done, static_cast<std::size_t>(n - done), at + done);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) return false;
+      if (got == 0) {
+        errno = EIO;  // cut short under the lock: not the file it was
+        return false;
+      }
+      done += got;
+    }
+    return true;
+  }
+
+  // Copies the first size bytes of the open source to a new file target, part by part,
+  // each part under a shared lock on its cards (part 0 means no locks: no archive).
+  std::optional<Failure> copyBytes(int from, const std::string& source, const std::string& target,
+                                   std::int64_t size, std::int64_t part) {
+    // The system takes the umask away from the mode; asking for the umask here would
+    // change it for a moment under the windows' thread.
+    Fd to(::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (!to.ok()) return failure("create", target);
+    const std::int64_t step = part > 0 ? part : kPartBytes;
+    std::vector<char> buffer;
+    for (std::int64_t at = 0; at < size; at += step) {
+      if (stopped()) return std::nullopt;
+      const std::int64_t n = std::min(step, size - at);
+      if (part > 0 && !lockBytes(from, LockKind::Shared, at, n)) return failure("lock cards of", source);
+      const std::optional<Failure> f = copyPart(from, source, to.get(), target, at, n, buffer);
+      if (part > 0) unlockBytes(from, at, n);
+      if (f) return f;
+    }
+    if (stopped()) return std::nullopt;
+    if (::fdatasync(to.get()) != 0) return failure("flush", target);
+    if (!to.close()) return failure("close", target);
+    return std::nullopt;
+  }
+
+  // The kernel copies between files without the bytes passing through here; where it
+  // cannot (some file systems, another disk), they are read and written.
+  static std::optional<Failure> copyPart(int from, const std::string& source, int to, const std::string& target,
+                                         std::int64_t at, std::int64_t n, std::vector<char>& buffer) {
+    std::int64_t done = 0;
+    while (done < n) {
+      loff_t in = at + done, out = at + done;
+      const ssize_t put = ::copy_file_range(from, &in, to, &out, static_cast<std::size_t>(n - done), 0);
+      if (put > 0) {
+        done += put;
+        continue;
+      }
+      if (put == 0) {
+        errno = EIO;
+        return failure("read", source);
+      }
+      if (errno == EINTR) continue;
+      if (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP && errno != EBADF)
+        return failure(errno == ENOSPC || errno == EFBIG || errno == EDQUOT ? "write" : "copy", target);
+      break;
+    }
+    if (done == n) return std::nullopt;
+    buffer.resize(static_cast<std::size_t>(n - done));
+    if (!readAll(from, buffer.data(), n - done, at + done)) return failure("read", source);
+    std::int64_t written = 0;
+    while (written < n - done) {
+      const ssize_t put = ::pwrite(to, buffer.data() + written, static_cast<std::size_t>(n - done - written),
+                                   at + done + written);
+      if (put < 0 && errno == EINTR) continue;
+      if (put <= 0) return failure("write", target);
+      written += put;
+    }
+    return std::nullopt;
+  }
+
+  // A whole file (settings, password, attachment): each is replaced by rename, never
+  // written in place, so what is opened is one whole version of it.
+  std::optional<Failure> copyFile(const std::string& source, const std::string& target) {
+    Fd from;
+    struct stat st {};
+    if (auto f = openSource(source, from, st)) return f;
+    return copyBytes(from.get(), source, target, st.st_size, 0);
+  }
+
+  std::optional<Failure> copyAttachments() {
+    const std::string source = folder_ + "/" + std::string(kAttachmentFolder);
+    if (kindOf(source) != Kind::Folder) return std::nullopt;
+    const std::string target = work_ + "/" + std::string(kAttachmentFolder);
+    if (::mkdir(target.c_str(), 0777) != 0) return failure("create folder", target);
+    for (const std::string& name : namesIn(source)) {
+      if (stopped()) return std::nullopt;
+      const std::string from = source + "/" + name;
+      // Only the attachments themselves: a link or a folder someone put there is no
+      // attachment of a card.
+      if (kindOf(from) != Kind::File) continue;
+      const std::string to = target + "/" + name;
+      if (::link(from.c_str(), to.c_str()) != 0)
+        if (auto f = copyFile(from, to)) return f;
+      done(std::string(kAttachmentFolder) + "/" + name);
+    }
+    syncFolder(target);
+    return std::nullopt;
+  }
+
+  void discardWork() {
+    if (!made_) return;
+    std::error_code ec;
+    std::filesystem::remove_all(work_, ec);
+  }
+
+  // Keeps the most recent daily copies; other names in Backup/ are not ours to remove.
+  std::string removeOldCopies() {
+    std::string problems;
+    const std::vector<std::string> copies = dailyCopies(backup_);
+    for (std::size_t i = kKeptDailyCopies; i < copies.size(); ++i) {
+      std::error_code ec;
+      std::filesystem::remove_all(backup_ + "/" + copies[i], ec);
+      if (ec) problems += (problems.empty() ? "" : "; ") + ("remove " + backup_ + "/" + copies[i] + ": " + ec.message());
+    }
+    return problems;
+  }
+
+  std::string folder_;
+  std::chrono::year_month_day today_;
+  const DailyCopyOptions& options_;
+  std::string backup_, dated_, work_, previous_;
+  bool made_ = false;
+};
+
+}  // namespace
+
+std::string dailyCopyName(std::chrono::year_month_day day) {
+  char name[16];
+  std::snprintf(name, sizeof name, "%04d-%02u-%02u", static_cast<int>(day.year()) % 10000,
+                static_cast<unsigned>(day.month()), static_cast<unsigned>(day.day()));
+  return name;
+}
+
+DailyCopyResult makeDailyCopy(const std::string& folder, std::chrono::year_month_day today,
+                              const DailyCopyOptions& options) {
+  return DailyCopy(folder, today, options).run();
+}
+
+bool firstWarningToday(const std::string& memory, std::chrono::year_month_day today) {
+  const std::string day = dailyCopyName(today);
+  std::string remembered;
+  if (readWholeFile(memory, remembered) && remembered == day) return false;
+  writeFileAtomically(memory, day);
+  return true;
+}
+
+void lowerThreadPriority() {
+  const auto thread = static_cast<id_t>(::syscall(SYS_gettid));
+  ::setpriority(PRIO_PROCESS, thread, 10);
+  // The lowest level of the usual class rather than the idle class, which a busy disk
+  // could starve for good.
+  ::syscall(SYS_ioprio_set, IOPRIO_WHO_PROCESS, static_cast<int>(thread), IOPRIO_PRIO_VALUE(IOPRIO_CLASS_BE, 7));
+}
+
+}  // namespace carvetra

@@ -1,0 +1,72 @@
+#pragma once
+// The copy of the data the program keeps every day in Backup/yyyy-mm-dd/ inside the
+// program folder: the archives, the settings and password files and the attachments.
+// One deleted or damaged file would otherwise lose years of work.
+//
+// The copy is written into a temporary folder and takes the name of its day only when
+// complete, so a dated folder always holds a whole copy, and its existing means the
+// day is done. A copy cut short by a kill leaves the temporary folder behind; the next
+// copy throws it away and starts again. On a shared folder one workstation makes the
+// day's copy while holding the lock file of Backup/; another that finds it held leaves
+// the work to it.
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace carvetra {
+
+inline constexpr std::string_view kBackupFolder = "Backup";
+// The most recent daily copies kept; older dated folders are removed.
+inline constexpr int kKeptDailyCopies = 14;
+
+// The name of the day's folder, "yyyy-mm-dd".
+std::string dailyCopyName(std::chrono::year_month_day day);
+
+enum class CopyOutcome {
+  Made,         // this call made the day's copy
+  AlreadyMade,  // the folder of the day was there
+  Elsewhere,    // another workstation or program is making it right now
+  Stopped,      // asked to stop before the end: nothing of it is left
+  Failed,       // the error says why; nothing of it is left
+};
+
+struct DailyCopyResult {
+  CopyOutcome outcome;
+  // Why it failed; after a copy made, what went wrong removing old copies, if anything.
+  std::string error;
+};
+
+struct DailyCopyOptions {
+  // Set from elsewhere to end the copy early (the program is closing).
+  const std::atomic<bool>* stop = nullptr;
+  // Called each time a file is complete in the temporary folder, with its name.
+  std::function<void(std::string_view name)> fileDone;
+};
+
+// Makes the day's copy of the data in folder (the program folder, with or without its
+// trailing separator), unless it is made already:
+// - "Veicoli.pro", "Deleghe.pro" and every "yyyy.pra", each read while holding its
+//   append lock (shared: no card is added meanwhile) and every part of it under a
+//   shared lock on its cards, so that it holds whole cards. An archive with the same
+//   size and bytes as in the most recent earlier copy is a hard link to that copy;
+// - "Carvetra.ini" and "unins000.dll";
+// - the files of "Documenti_Allegati", hard-linked where the file system allows it
+//   (attachments are replaced, never changed in place) and copied otherwise.
+// Missing files are left out. Every file copied reaches the disk before the folder
+// takes its date. Then only the 14 most recent dated folders are kept; nothing else in
+// Backup/ is touched.
+DailyCopyResult makeDailyCopy(const std::string& folder, std::chrono::year_month_day today,
+                              const DailyCopyOptions& options = {});
+
+// Whether a failed copy is still to be shown to the user today: true the first time on
+// a day, which is then remembered in the file at memory. A memory that cannot be read
+// or written forgets, and the warning comes again rather than never.
+bool firstWarningToday(const std::string& memory, std::chrono::year_month_day today);
+
+// Gives the calling thread a low processor and disk priority, so that the copy in the
+// background takes only what the user's work leaves.
+void lowerThreadPriority();
+
+}  // namespace carvetra
