@@ -10,6 +10,8 @@ QtMessageHandler defaultHandler = nullptr;
 
 void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (message.startsWith(QLatin1String("This plugin does not support"))) return;
+  // A window that asks for a picture the resource lacks fails the test that built it.
+  if (message.startsWith(QLatin1String("Carvetra: no picture"))) ADD_FAILURE() << message.toStdString();
   defaultHandler(type, context, message);
 }
 

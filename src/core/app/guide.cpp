@@ -2,6 +2,8 @@
 
 #include <span>
 
+#include "core/editors/editor_descriptions.h"
+
 namespace carvetra {
 
 namespace {
@@ -168,6 +170,22 @@ std::vector<std::string> exportParagraphs(std::string_view archive) {
   };
 }
 
+// The keys of the editors, from the vehicle editor's bar (the other two give their
+// buttons the same keys): each key, the button it stands for and what that button does.
+std::vector<std::string> keyParagraphs() {
+  std::vector<std::string> out = {
+      "Nelle schermate di lavoro delle tre applicazioni i pulsanti più usati della barra hanno anche un tasto "
+      "di scelta rapida, che funziona in qualsiasi campo si trovi il cursore e fa esattamente quello che fa il "
+      "pulsante. Lasciando il puntatore del mouse su un pulsante se ne legge la descrizione."};
+  for (const BarButton& b : kVeicoliEditor.bar) {
+    if (b.key.empty()) continue;
+    std::string hint(b.hint);
+    if (!hint.empty() && hint[0] >= 'A' && hint[0] <= 'Z') hint[0] = static_cast<char>(hint[0] - 'A' + 'a');
+    out.push_back(std::string(b.key) + ", come il pulsante \"" + std::string(b.name) + "\": " + hint);
+  }
+  return out;
+}
+
 }  // namespace
 
 std::string_view guideTitle(GuideTopic topic) {
@@ -182,6 +200,7 @@ std::string_view guideTitle(GuideTopic topic) {
       return "Esportazione archivio Certificati di Rottamazione in Microsoft Excel.";
     case GuideTopic::CopieSicurezza: return "Copie di sicurezza";
     case GuideTopic::MessaggiErrore: return "Messaggi di errore";
+    case GuideTopic::Tasti: return "Tasti di scelta rapida";
   }
   return {};
 }
@@ -205,6 +224,7 @@ std::vector<std::string> guideParagraphs(GuideTopic topic) {
     case GuideTopic::EsportaCertificati: return exportParagraphs("dei Certificati di Rottamazione");
     case GuideTopic::CopieSicurezza: append(out, kCopieSicurezza); break;
     case GuideTopic::MessaggiErrore: append(out, kMessaggiErrore); break;
+    case GuideTopic::Tasti: return keyParagraphs();
   }
   return out;
 }

@@ -16,12 +16,14 @@ enum class GuideTopic {
   EsportaCertificati,
   CopieSicurezza,   // the daily copies of the data, in the user guide
   MessaggiErrore,   // where the causes of the failures are kept, in the user guide
+  Tasti,            // the editors' keys; in the printed guide only
 };
 
 inline constexpr GuideTopic kAllGuideTopics[] = {
     GuideTopic::Panoramica,     GuideTopic::Veicoli,        GuideTopic::Deleghe,
     GuideTopic::Certificati,    GuideTopic::EsportaVeicoli, GuideTopic::EsportaDeleghe,
-    GuideTopic::EsportaCertificati, GuideTopic::CopieSicurezza, GuideTopic::MessaggiErrore};
+    GuideTopic::EsportaCertificati, GuideTopic::CopieSicurezza, GuideTopic::MessaggiErrore,
+    GuideTopic::Tasti};
 
 std::string_view guideTitle(GuideTopic topic);
 std::vector<std::string> guideParagraphs(GuideTopic topic);

@@ -86,34 +86,95 @@ constexpr std::array kCertificatiRequired = {
 };
 #undef CERT_REQUIRED
 
-constexpr std::array kVeicoliBar = {"cmdNuovo"sv,    "cmdSalva"sv,     "cmdTrova"sv,  "cmdRicontatta"sv,
-                                    "cmdFile"sv,     "cmdStampa"sv,    "cmdPrimo"sv,  "cmdIndietro"sv,
-                                    "lblPosizione"sv, "cmdAvanti"sv,   "cmdUltimo"sv, "cmdEsporta"sv,
-                                    "cmdGuida"sv,    "cmdEsci"sv};
-constexpr std::array kDelegheBar = {"cmdNuovo"sv,    "cmdSalva"sv,     "cmdTrova"sv,    "cmdFile"sv,
-                                    "cmdImporta"sv,  "cmdNonFirmate"sv, "cmdAnteprima"sv, "cmdStampa"sv,
-                                    "cmdPrimo"sv,    "cmdIndietro"sv,  "lblPosizione"sv, "cmdAvanti"sv,
-                                    "cmdUltimo"sv,   "cmdEsporta"sv,   "cmdGuida"sv,    "cmdEsci"sv};
-constexpr std::array kCertificatiBar = {"cmdNuovo"sv,   "cmdSalva"sv,    "cmdTrova"sv,         "cmdFile"sv,
-                                        "cmdImporta"sv, "cmdNonConsegnati"sv, "cmdAnteprima"sv, "cmdStampa"sv,
-                                        "cmdPrimo"sv,   "cmdIndietro"sv, "lblPosizione"sv,     "cmdAvanti"sv,
-                                        "cmdUltimo"sv,  "cmdEsporta"sv,  "cmdNumerazione"sv,   "cmdGuida"sv,
-                                        "cmdEsci"sv};
+// The bars, left to right. A button the three editors share has the same picture, name,
+// action and key in each; only the hint speaks of the editor's own cards.
+using enum BarAction;
+constexpr std::string_view kGuidaHint = "Visualizza la guida in linea.";
+constexpr std::string_view kEsciHint = "Esci dalla schermata di lavoro corrente.";
+constexpr BarButton kPosizione{"lblPosizione", "", "", false, "", Posizione, ""};
+
+constexpr std::array kVeicoliBar = {
+    BarButton{"cmdNuovo", "nuovo", "Nuovo", false, "Prepara la schermata per la registrazione di una nuova scheda.",
+              Nuovo, "Ctrl+N"},
+    BarButton{"cmdSalva", "salva", "Salva", false, "Salva la scheda corrente in archivio.", Salva, "Ctrl+S"},
+    BarButton{"cmdTrova", "trova", "Trova", false, "Trova una scheda in archivio.", Trova, "Ctrl+F"},
+    BarButton{"cmdRicontatta", "telefono", "Da ricontattare", false,
+              "Visualizza il riepilogo dei proprietari dei veicoli da ricontattare.", Riepilogo, ""},
+    BarButton{"cmdFile", "allega", "Allega", true, "Allega file alla scheda corrente.", Allega, ""},
+    BarButton{"cmdStampa", "stampa", "Stampa", true, "Stampa la scheda corrente.", Stampa, "Ctrl+P"},
+    BarButton{"cmdPrimo", "primo", "Primo", false, "Visualizza la prima scheda in archivio.", Primo, "Ctrl+Home"},
+    BarButton{"cmdIndietro", "indietro", "Indietro", false, "Visualizza la scheda precedente in archivio.", Indietro,
+              "Ctrl+PgUp"},
+    kPosizione,
+    BarButton{"cmdAvanti", "avanti", "Avanti", false, "Visualizza la scheda successiva in archivio.", Avanti,
+              "Ctrl+PgDown"},
+    BarButton{"cmdUltimo", "ultimo", "Ultimo", false, "Visualizza l'ultima scheda in archivio.", Ultimo, "Ctrl+End"},
+    BarButton{"cmdEsporta", "esporta", "Esporta", false, "Esporta le schede in archivio in un file di Microsoft Excel.",
+              Esporta, ""},
+    BarButton{"cmdGuida", "guida", "Guida", false, kGuidaHint, Guida, "F1"},
+    BarButton{"cmdEsci", "esci", "Esci", false, kEsciHint, Esci, ""},
+};
+
+constexpr std::array kDelegheBar = {
+    BarButton{"cmdNuovo", "nuovo", "Nuovo", false, "Prepara la schermata per la registrazione di una nuova delega.",
+              Nuovo, "Ctrl+N"},
+    BarButton{"cmdSalva", "salva", "Salva", false, "Salva la delega corrente in archivio.", Salva, "Ctrl+S"},
+    BarButton{"cmdTrova", "trova", "Trova", false, "Trova una delega in archivio.", Trova, "Ctrl+F"},
+    BarButton{"cmdFile", "allega", "Allega", true, "Allega file alla delega corrente.", Allega, ""},
+    BarButton{"cmdImporta", "importa", "Importa", false, "Importa i dati dall'archivio dei veicoli e proprietari.",
+              Importa, ""},
+    BarButton{"cmdNonFirmate", "riepilogo", "Da firmare", false,
+              "Visualizza il riepilogo delle deleghe non ancora stampate e firmate.", Riepilogo, ""},
+    BarButton{"cmdAnteprima", "anteprima", "Anteprima", true, "Visualizza l'anteprima di stampa della delega corrente.",
+              Anteprima, ""},
+    BarButton{"cmdStampa", "stampa", "Stampa", true, "Stampa la delega corrente.", Stampa, "Ctrl+P"},
+    BarButton{"cmdPrimo", "primo", "Primo", false, "Visualizza la prima delega in archivio.", Primo, "Ctrl+Home"},
+    BarButton{"cmdIndietro", "indietro", "Indietro", false, "Visualizza la delega precedente in archivio.", Indietro,
+              "Ctrl+PgUp"},
+    kPosizione,
+    BarButton{"cmdAvanti", "avanti", "Avanti", false, "Visualizza la delega successiva in archivio.", Avanti,
+              "Ctrl+PgDown"},
+    BarButton{"cmdUltimo", "ultimo", "Ultimo", false, "Visualizza l'ultima delega in archivio.", Ultimo, "Ctrl+End"},
+    BarButton{"cmdEsporta", "esporta", "Esporta", false,
+              "Esporta le deleghe in archivio in un file di Microsoft Excel.", Esporta, ""},
+    BarButton{"cmdGuida", "guida", "Guida", false, kGuidaHint, Guida, "F1"},
+    BarButton{"cmdEsci", "esci", "Esci", false, kEsciHint, Esci, ""},
+};
+
+constexpr std::array kCertificatiBar = {
+    BarButton{"cmdNuovo", "nuovo", "Nuovo", false,
+              "Prepara la schermata per la registrazione di un nuovo Certificato di Rottamazione.", Nuovo, "Ctrl+N"},
+    BarButton{"cmdSalva", "salva", "Salva", false, "Salva il Certificato di Rottamazione corrente in archivio.", Salva,
+              "Ctrl+S"},
+    BarButton{"cmdTrova", "trova", "Trova", false, "Trova un Certificato di Rottamazione in archivio.", Trova,
+              "Ctrl+F"},
+    BarButton{"cmdFile", "allega", "Allega", true, "Allega file al Certificato di Rottamazione corrente.", Allega, ""},
+    BarButton{"cmdImporta", "importa", "Importa", false, "Importa i dati dall'archivio delle deleghe per demolizioni.",
+              Importa, ""},
+    BarButton{"cmdNonConsegnati", "riepilogo", "Da cancellare", false,
+              "Visualizza il riepilogo dei veicoli non ancora cancellati dal PRA.", Riepilogo, ""},
+    BarButton{"cmdAnteprima", "anteprima", "Anteprima", true,
+              "Visualizza l'anteprima di stampa del Certificato di Rottamazione corrente.", Anteprima, ""},
+    BarButton{"cmdStampa", "stampa", "Stampa", true, "Stampa il Certificato di Rottamazione corrente.", Stampa,
+              "Ctrl+P"},
+    BarButton{"cmdPrimo", "primo", "Primo", false, "Visualizza il primo Certificato di Rottamazione in archivio.",
+              Primo, "Ctrl+Home"},
+    BarButton{"cmdIndietro", "indietro", "Indietro", false,
+              "Visualizza il Certificato di Rottamazione precedente in archivio.", Indietro, "Ctrl+PgUp"},
+    kPosizione,
+    BarButton{"cmdAvanti", "avanti", "Avanti", false,
+              "Visualizza il Certificato di Rottamazione successivo in archivio.", Avanti, "Ctrl+PgDown"},
+    BarButton{"cmdUltimo", "ultimo", "Ultimo", false, "Visualizza l'ultimo Certificato di Rottamazione in archivio.",
+              Ultimo, "Ctrl+End"},
+    BarButton{"cmdEsporta", "esporta", "Esporta", false,
+              "Esporta i Certificati di Rottamazione in archivio in un file di Microsoft Excel.", Esporta, ""},
+    BarButton{"cmdNumerazione", "numerazione", "Numerazione", false,
+              "Imposta il numero iniziale per la numerazione dei Certificati di Rottamazione.", Numerazione, ""},
+    BarButton{"cmdGuida", "guida", "Guida", false, kGuidaHint, Guida, "F1"},
+    BarButton{"cmdEsci", "esci", "Esci", false, kEsciHint, Esci, ""},
+};
 
 constexpr std::array kVeicoliHints = {
-    Hint{"cmdNuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
-    Hint{"cmdSalva", "Salva la scheda corrente in archivio."},
-    Hint{"cmdTrova", "Trova una scheda in archivio."},
-    Hint{"cmdRicontatta", "Visualizza il riepilogo dei proprietari dei veicoli da ricontattare."},
-    Hint{"cmdFile", "Allega file alla scheda corrente."},
-    Hint{"cmdStampa", "Stampa la scheda corrente."},
-    Hint{"cmdPrimo", "Visualizza la prima scheda in archivio."},
-    Hint{"cmdIndietro", "Visualizza la scheda precedente in archivio."},
-    Hint{"cmdAvanti", "Visualizza la scheda successiva in archivio."},
-    Hint{"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
-    Hint{"cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel."},
-    Hint{"cmdGuida", "Visualizza la guida in linea."},
-    Hint{"cmdEsci", "Esci dalla schermata di lavoro corrente."},
     Hint{"btnCodFiscPro", "Controlla il codice fiscale."},
     Hint{"btnEmail", "Invia una e-mail all'indirizzo indicato."},
     Hint{"btnIban", "Controlla l'IBAN."},
@@ -123,21 +184,6 @@ constexpr std::array kVeicoliHints = {
 };
 
 constexpr std::array kDelegheHints = {
-    Hint{"cmdNuovo", "Prepara la schermata per la registrazione di una nuova delega."},
-    Hint{"cmdSalva", "Salva la delega corrente in archivio."},
-    Hint{"cmdTrova", "Trova una delega in archivio."},
-    Hint{"cmdFile", "Allega file alla delega corrente."},
-    Hint{"cmdImporta", "Importa i dati dall'archivio dei veicoli e proprietari."},
-    Hint{"cmdNonFirmate", "Visualizza il riepilogo delle deleghe non ancora stampate e firmate."},
-    Hint{"cmdAnteprima", "Visualizza l'anteprima di stampa della delega corrente."},
-    Hint{"cmdStampa", "Stampa la delega corrente."},
-    Hint{"cmdPrimo", "Visualizza la prima delega in archivio."},
-    Hint{"cmdIndietro", "Visualizza la delega precedente in archivio."},
-    Hint{"cmdAvanti", "Visualizza la delega successiva in archivio."},
-    Hint{"cmdUltimo", "Visualizza l'ultima delega in archivio."},
-    Hint{"cmdEsporta", "Esporta le deleghe in archivio in un file di Microsoft Excel."},
-    Hint{"cmdGuida", "Visualizza la guida in linea."},
-    Hint{"cmdEsci", "Esci dalla schermata di lavoro corrente."},
     Hint{"btnCancellaCon", "Cancella i dati relativi al soggetto delegato alla demolizione."},
     Hint{"btnCodFiscCon", "Controlla il codice fiscale."},
     Hint{"btnCodFiscPro", "Controlla il codice fiscale."},
@@ -146,22 +192,6 @@ constexpr std::array kDelegheHints = {
 };
 
 constexpr std::array kCertificatiHints = {
-    Hint{"cmdNuovo", "Prepara la schermata per la registrazione di un nuovo Certificato di Rottamazione."},
-    Hint{"cmdSalva", "Salva il Certificato di Rottamazione corrente in archivio."},
-    Hint{"cmdTrova", "Trova un Certificato di Rottamazione in archivio."},
-    Hint{"cmdFile", "Allega file al Certificato di Rottamazione corrente."},
-    Hint{"cmdImporta", "Importa i dati dall'archivio delle deleghe per demolizioni."},
-    Hint{"cmdNonConsegnati", "Visualizza il riepilogo dei veicoli non ancora cancellati dal PRA."},
-    Hint{"cmdAnteprima", "Visualizza l'anteprima di stampa del Certificato di Rottamazione corrente."},
-    Hint{"cmdStampa", "Stampa il Certificato di Rottamazione corrente."},
-    Hint{"cmdPrimo", "Visualizza il primo Certificato di Rottamazione in archivio."},
-    Hint{"cmdIndietro", "Visualizza il Certificato di Rottamazione precedente in archivio."},
-    Hint{"cmdAvanti", "Visualizza il Certificato di Rottamazione successivo in archivio."},
-    Hint{"cmdUltimo", "Visualizza l'ultimo Certificato di Rottamazione in archivio."},
-    Hint{"cmdEsporta", "Esporta i Certificati di Rottamazione in archivio in un file di Microsoft Excel."},
-    Hint{"cmdNumerazione", "Imposta il numero iniziale per la numerazione dei Certificati di Rottamazione."},
-    Hint{"cmdGuida", "Visualizza la guida in linea."},
-    Hint{"cmdEsci", "Esci dalla schermata di lavoro corrente."},
     Hint{"btnCancellaCon", "Cancella i dati relativi al soggetto consegnatario del mezzo."},
     Hint{"btnCodFiscCon", "Controlla il codice fiscale."},
     Hint{"btnCodFiscPro", "Controlla il codice fiscale."},
@@ -171,11 +201,25 @@ constexpr std::array kCertificatiHints = {
                           "è stata presentata."},
 };
 
-constexpr std::array kVeicoliSide = {SideButton{"btnCodFiscPro", "CodFiscPro"}, SideButton{"btnEmail", "Email"},
-                                     SideButton{"btnIban", "Iban"}, SideButton{"btnCarta", "Carta"}};
-constexpr std::array kPersoneSide = {SideButton{"btnCancellaCon", "Consegnatario"},
-                                     SideButton{"btnCodFiscCon", "CodFiscCon"},
-                                     SideButton{"btnCodFiscPro", "CodFiscPro"}};
+constexpr std::array kVeicoliSide = {
+    SideButton{"btnCodFiscPro", "CodFiscPro", "codice_fiscale", SideAction::ControllaCodice},
+    SideButton{"btnEmail", "Email", "email", SideAction::ScriviEmail},
+    SideButton{"btnIban", "Iban", "iban", SideAction::ControllaIban},
+    SideButton{"btnCarta", "Carta", "carta", SideAction::ControllaCarta},
+};
+constexpr std::array kPersoneSide = {
+    SideButton{"btnCancellaCon", "Consegnatario", "gomma", SideAction::CancellaConsegnatario},
+    SideButton{"btnCodFiscCon", "CodFiscCon", "codice_fiscale", SideAction::ControllaCodice},
+    SideButton{"btnCodFiscPro", "CodFiscPro", "codice_fiscale", SideAction::ControllaCodice},
+};
+
+// The vehicle, the telephone of the contacts and the company beside their sections' titles.
+constexpr std::array kVeicoliPictures = {SectionPicture{"panVeicolo", "veicolo"},
+                                         SectionPicture{"panRecapiti", "telefono"}};
+constexpr std::array kDeleghePictures = {SectionPicture{"panVeicolo", "veicolo"},
+                                         SectionPicture{"panCentro", "impresa"}};
+constexpr std::array kCertificatiPictures = {SectionPicture{"panVeicolo", "veicolo"},
+                                             SectionPicture{"panImpresa", "impresa"}};
 
 constexpr std::array kDelegheCalendar = {CalendarField{"Data", "deleghe_data"}};
 constexpr std::array kCertificatiCalendar = {CalendarField{"Data", "certificati_data"},
@@ -196,6 +240,7 @@ constexpr EditorDescription kVeicoliEditor{
     kVeicoliHints,
     kVeicoliSide,
     {},
+    kVeicoliPictures,
 };
 
 constexpr EditorDescription kDelegheEditor{
@@ -211,6 +256,7 @@ constexpr EditorDescription kDelegheEditor{
     kDelegheHints,
     kPersoneSide,
     kDelegheCalendar,
+    kDeleghePictures,
 };
 
 constexpr EditorDescription kCertificatiEditor{
@@ -226,9 +272,13 @@ constexpr EditorDescription kCertificatiEditor{
     kCertificatiHints,
     kPersoneSide,
     kCertificatiCalendar,
+    kCertificatiPictures,
 };
 
 static_assert(fieldsKnown(kVeicoliEditor) && fieldsKnown(kDelegheEditor) && fieldsKnown(kCertificatiEditor));
+static_assert(barWellFormed(kVeicoliEditor) && barWellFormed(kDelegheEditor) && barWellFormed(kCertificatiEditor));
+static_assert(sectionPicturesKnown(kVeicoliEditor) && sectionPicturesKnown(kDelegheEditor) &&
+              sectionPicturesKnown(kCertificatiEditor));
 
 // The delegation editor remembers every default; the certificate editor those it has,
 // all but the place of signature.

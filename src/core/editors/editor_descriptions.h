@@ -3,6 +3,7 @@
 // their messages, confirmations, hints, the button bar and the calendar fields. The
 // fields themselves, their captions, capacities and typing transforms come from the
 // record tables.
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -20,6 +21,12 @@ struct EditorSection {
   std::span<const FieldName> lineStarts = {};
 };
 
+// A picture beside a section's title, from the picture resource.
+struct SectionPicture {
+  std::string_view section;  // objectName of the section frame
+  std::string_view picture;
+};
+
 struct RequiredField {
   FieldName field;
   std::string_view message;
@@ -30,10 +37,53 @@ struct Hint {
   std::string_view text;
 };
 
+// What a button of an editor's bar does. The position label has its place in the bar too.
+enum class BarAction {
+  Nuovo,
+  Salva,
+  Trova,
+  Riepilogo,  // the editor's pending list
+  Allega,
+  Importa,
+  Anteprima,
+  Stampa,
+  Primo,
+  Indietro,
+  Posizione,  // the position label, not a button
+  Avanti,
+  Ultimo,
+  Esporta,
+  Numerazione,
+  Guida,
+  Esci,
+};
+
+// One place of the bar, everything the editor needs to build and run it.
+struct BarButton {
+  std::string_view control;  // objectName
+  std::string_view picture;  // the picture's file in the picture resource, without ".svg"
+  std::string_view name;     // what the user calls it: written on a wide button and in the guide
+  bool wide;                 // the name is written beside the picture
+  std::string_view hint;     // the hint line's text, and the tooltip
+  BarAction action;
+  std::string_view key;      // the key that does the same, as portable key text ("Ctrl+N"); none if empty
+};
+
+// What a small button beside a field does with that field.
+enum class SideAction {
+  ControllaCodice,  // the codice fiscale check, or the partita IVA check for digits only
+  ScriviEmail,
+  ControllaIban,
+  ControllaCarta,
+  CancellaConsegnatario,  // empties the delegate's or consignee's fields
+};
+
 // A small picture button beside a field.
 struct SideButton {
   std::string_view control;
   FieldName field;
+  std::string_view picture;  // the picture's file in the picture resource, without ".svg"
+  SideAction action;
 };
 
 // A date field that cannot be typed into: any key but Backspace and Delete opens the
@@ -46,16 +96,17 @@ struct CalendarField {
 struct EditorDescription {
   const RecordLayout& layout;
   std::string_view mode;  // "veicoli", "deleghe" or "certificati"
-  FieldName flagField;    // the card's check box
+  FieldName flagField;    // the card's check box, with the flag picture beside it
   std::span<const EditorSection> sections;
   std::span<const RequiredField> required;
   std::string_view updatedMessage;
   std::string_view insertedMessage;
   std::string_view readyText;  // panInfo's first text
-  std::span<const std::string_view> bar;  // the button bar, left to right ("lblPosizione" in place)
-  std::span<const Hint> hints;
+  std::span<const BarButton> bar;  // left to right
+  std::span<const Hint> hints;     // of the controls beside and in the sections
   std::span<const SideButton> sideButtons;
   std::span<const CalendarField> calendarFields;
+  std::span<const SectionPicture> sectionPictures;
 };
 
 extern const EditorDescription kVeicoliEditor;
@@ -90,6 +141,36 @@ constexpr bool fieldsKnown(const EditorDescription& d) {
   for (const CalendarField& c : d.calendarFields)
     if (!layout.hasText(c.field.view())) return false;
   return layout.hasFlag(d.flagField.view());
+}
+
+// The bar's place of an action, if the editor has it.
+constexpr const BarButton* barButton(const EditorDescription& d, BarAction action) {
+  for (const BarButton& b : d.bar)
+    if (b.action == action) return &b;
+  return nullptr;
+}
+
+// Whether every section picture names a section of the editor.
+constexpr bool sectionPicturesKnown(const EditorDescription& d) {
+  for (const SectionPicture& p : d.sectionPictures) {
+    bool found = false;
+    for (const EditorSection& s : d.sections) found = found || s.name == p.section;
+    if (!found || p.picture.empty()) return false;
+  }
+  return true;
+}
+
+// Whether a bar holds each action once, the position label among them, and gives each
+// key to one button only.
+constexpr bool barWellFormed(const EditorDescription& d) {
+  for (std::size_t i = 0; i < d.bar.size(); ++i)
+    for (std::size_t j = i + 1; j < d.bar.size(); ++j) {
+      if (d.bar[i].action == d.bar[j].action || d.bar[i].control == d.bar[j].control) return false;
+      if (!d.bar[i].key.empty() && d.bar[i].key == d.bar[j].key) return false;
+    }
+  for (const BarButton& b : d.bar)
+    if ((b.action == BarAction::Posizione) == !b.picture.empty()) return false;
+  return barButton(d, BarAction::Posizione) != nullptr;
 }
 
 // The longest value an office types into the field in everyday use ("28/12/2026" for a

@@ -47,10 +47,10 @@ TfrmAvvio::TfrmAvvio(QWidget* parent) : FullScreenWindow(QColor(0x5D, 0x85, 0xA6
     x += 325;
   }
 
-  auto* imgInfo = new ImageButton("imgInfo", roundIcon(Icon::Info, 48), p);
-  auto* imgGuida = new ImageButton("imgGuida", roundIcon(Icon::Guida, 48), p);
-  auto* imgCopyright = new ImageButton("imgCopyright", roundIcon(Icon::Copyright, 48), p);
-  auto* imgEsci = new ImageButton("imgEsci", roundIcon(Icon::Esci, 48), p);
+  auto* imgInfo = new ImageButton("imgInfo", picture(QStringLiteral("info"), 48), p);
+  auto* imgGuida = new ImageButton("imgGuida", picture(QStringLiteral("guida"), 48), p);
+  auto* imgCopyright = new ImageButton("imgCopyright", picture(QStringLiteral("copyright"), 48), p);
+  auto* imgEsci = new ImageButton("imgEsci", picture(QStringLiteral("spegni"), 48), p);
   auto* imgSito = new ImageButton("imgSito", websiteBanner(700, 54), p);
   imgInfo->move(20, 20);
   imgGuida->move(78, 20);

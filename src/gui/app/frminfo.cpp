@@ -43,7 +43,7 @@ TfrmInfo::TfrmInfo(QWidget* parent) : QDialog(parent) {
   version->setFont(fontOf(QStringLiteral("Verdana"), 10));
   auto* imgEmail = new QLabel(this);
   imgEmail->setObjectName("imgEmail");
-  imgEmail->setPixmap(linkIcon(LinkIcon::Email, 32));
+  imgEmail->setPixmap(picture(QStringLiteral("email"), 32));
   QLabel* lnkWeb = linkLabel("lnkWeb", QString::fromUtf8(kMakerEmail), this);
   makeLink(lnkWeb, imgEmail, [] { openWithShell(mailLink()); });
   auto* btnChiudi = new QPushButton(QStringLiteral("Chiudi"), this);

@@ -63,8 +63,8 @@ TfrmMenuCertificati::TfrmMenuCertificati(QWidget* parent) : FullScreenWindow(QCo
   sentence->setFont(fontOf(QStringLiteral("Verdana"), 11));
   sentence->setGeometry(450, 330, 480, 80);
 
-  auto* imgGuida = new ImageButton("imgGuida", roundIcon(Icon::Guida, 48), p);
-  auto* imgEsci = new ImageButton("imgEsci", roundIcon(Icon::Esci, 48), p);
+  auto* imgGuida = new ImageButton("imgGuida", picture(QStringLiteral("guida"), 48), p);
+  auto* imgEsci = new ImageButton("imgEsci", picture(QStringLiteral("chiudi"), 48), p);
   imgGuida->move(20, 20);
   imgEsci->move(927, 20);
   lblMemory_ = hiddenLabel("lblMemory", QStringLiteral("avvio"), p);

@@ -17,13 +17,13 @@ TfrmSplash::TfrmSplash(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral(" %1 - %2").arg(QString::fromUtf8(kProductName), QString::fromUtf8(kMakerName)));
   useDialogFrame(this);
 
-  auto* picture = new QLabel(this);
-  picture->setObjectName("imgProduttore");
-  picture->setPixmap(makerPicture(440, 150));
-  picture->setAlignment(Qt::AlignCenter);
+  auto* maker = new QLabel(this);
+  maker->setObjectName("imgProduttore");
+  maker->setPixmap(makerPicture(440, 150));
+  maker->setAlignment(Qt::AlignCenter);
   auto* imgWeb = new QLabel(this);
   imgWeb->setObjectName("imgWeb");
-  imgWeb->setPixmap(linkIcon(LinkIcon::Web, 32));
+  imgWeb->setPixmap(picture(QStringLiteral("web"), 32));
   // The address is shown without its scheme, as people write it.
   const QString site = QString::fromUtf8(kMakerWebsite);
   QLabel* lnkWeb = linkLabel("lnkWeb", site.section(QStringLiteral("://"), 1), this);
@@ -40,7 +40,7 @@ TfrmSplash::TfrmSplash(QWidget* parent) : QDialog(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(20, 16, 20, 16);
   layout->setSpacing(14);
-  layout->addWidget(picture);
+  layout->addWidget(maker);
   layout->addLayout(link);
   layout->addWidget(btnChiudi, 0, Qt::AlignHCenter);
   setFixedSize(480, 290);

@@ -2,48 +2,14 @@
 
 #include <QFont>
 #include <QPainter>
-#include <QPainterPath>
+
+#include "gui/ui/pictures.h"
 
 namespace carvetra {
 
 namespace {
 
 const QColor kInk(0x1F, 0x3A, 0x5F);
-const QColor kPaperLine(0x9A, 0xA8, 0xB8);
-
-void drawSheet(QPainter& p, const QRectF& r) {
-  p.setPen(QPen(kInk, 2));
-  p.setBrush(Qt::white);
-  p.drawRect(r);
-  p.setPen(QPen(kPaperLine, 2));
-  for (int i = 1; i <= 5; ++i) {
-    const qreal y = r.top() + i * r.height() / 7;
-    p.drawLine(QPointF(r.left() + 8, y), QPointF(r.right() - (i % 2 ? 8 : 20), y));
-  }
-}
-
-void drawPrinter(QPainter& p, const QRectF& r) {
-  drawSheet(p, QRectF(r.left() + r.width() * 0.22, r.top(), r.width() * 0.56, r.height() * 0.5));
-  p.setPen(QPen(kInk, 2));
-  p.setBrush(QColor(0x5D, 0x85, 0xA6));
-  p.drawRoundedRect(QRectF(r.left(), r.top() + r.height() * 0.38, r.width(), r.height() * 0.4), 6, 6);
-  p.setBrush(Qt::white);
-  p.drawRect(QRectF(r.left() + r.width() * 0.2, r.top() + r.height() * 0.7, r.width() * 0.6, r.height() * 0.3));
-  p.setBrush(QColor(0x7C, 0xD9, 0x5A));
-  p.setPen(Qt::NoPen);
-  p.drawEllipse(QPointF(r.right() - 12, r.top() + r.height() * 0.48), 4, 4);
-}
-
-void drawMagnifiedSheet(QPainter& p, const QRectF& r) {
-  drawSheet(p, QRectF(r.left(), r.top(), r.width() * 0.7, r.height()));
-  const QPointF centre(r.left() + r.width() * 0.62, r.top() + r.height() * 0.55);
-  const qreal radius = r.width() * 0.24;
-  p.setPen(QPen(kInk, 7, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(centre + QPointF(radius * 0.7, radius * 0.7), centre + QPointF(radius * 1.5, radius * 1.5));
-  p.setPen(QPen(kInk, 4));
-  p.setBrush(QColor(0xD6, 0xEA, 0xF8, 200));
-  p.drawEllipse(centre, radius, radius);
-}
 
 struct Words {
   QString heading;
@@ -68,11 +34,9 @@ QPixmap instructionPicture(Instruction which) {
   pm.fill(Qt::white);
   QPainter p(&pm);
   p.setRenderHint(QPainter::Antialiasing);
-  const QRectF icon(14, 40, 96, 110);
-  if (which == Instruction::Stampa)
-    drawPrinter(p, icon);
-  else
-    drawMagnifiedSheet(p, icon);
+  p.drawPixmap(QPointF(14, 47), picture(which == Instruction::Stampa ? QStringLiteral("stampa")
+                                                                      : QStringLiteral("anteprima"),
+                                         96));
 
   const Words words = wordsOf(which);
   QFont heading("Verdana");

@@ -1,5 +1,5 @@
 #pragma once
-// The instruction pictures of the print and preview windows, drawn in code.
+// The instruction pictures of the print and preview windows: a picture and what to do.
 #include <QPixmap>
 
 namespace carvetra {

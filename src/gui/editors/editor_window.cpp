@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -17,13 +18,15 @@
 #include "core/archive/settings.h"
 #include "core/log/log.h"
 #include "core/settings/settings_file.h"
+#include "gui/checkers/frmcarta.h"
 #include "gui/checkers/frmcodfisc.h"
-#include "gui/editors/bar_pictures.h"
+#include "gui/checkers/frmiban.h"
 #include "gui/editors/frmallegacartella.h"
 #include "gui/editors/frmcalendario.h"
 #include "gui/help/frmguida.h"
 #include "gui/ui/hint_line.h"
 #include "gui/ui/look.h"
+#include "gui/ui/pictures.h"
 #include "gui/ui/platform.h"
 #include "gui/ui/text_input.h"
 #include "gui/ui/window_frame.h"
@@ -56,6 +59,32 @@ QString cardStyle() {
       .arg(colour::kFocus.name());
 }
 
+// The bar's buttons and the small buttons beside fields: a picture on a light plate
+// that lights up under the pointer; a wide button writes its name beside the picture,
+// clear of the plate's edge.
+const char* kButtonStyle =
+    "QToolButton { background-color: #F4F8FC; border: 1px solid #9FB3C8; border-radius: 7px;"
+    " padding: 1px; color: #1F3A5F; font: bold 8pt \"Verdana\"; }"
+    "QToolButton[parola=\"true\"] { padding: 2px 8px 2px 5px; }"
+    "QToolButton:hover { background-color: #FFFFFF; border-color: #1F3A5F; }"
+    "QToolButton:pressed { background-color: #D6E0EA; }"
+    "QToolButton[accanto=\"true\"] { background-color: #FFF4D6; padding: 1px; }";
+
+constexpr int kBarButton = 40;  // the height of the bar's buttons, and the width of those without a name
+constexpr int kBarPicture = 26;
+constexpr int kSidePicture = 18;
+constexpr int kSectionPicture = 28;  // the height of the pictures beside the sections' titles
+
+QToolButton* pictureButton(const QString& objectName, const QString& pictureName, int side, QWidget* parent) {
+  auto* button = new QToolButton(parent);
+  button->setObjectName(objectName);
+  button->setIcon(QIcon(picture(pictureName, side)));
+  button->setIconSize(QSize(side, side));
+  button->setCursor(Qt::PointingHandCursor);
+  button->setFocusPolicy(Qt::NoFocus);
+  return button;
+}
+
 }  // namespace
 
 EditorWindow::EditorWindow(const EditorDescription& description, QWidget* parent)
@@ -86,37 +115,82 @@ QString EditorWindow::hintOf(QWidget* control) {
 }
 
 void EditorWindow::buildBar() {
-  int x = 8;
-  for (std::string_view name : description_.bar) {
-    const QString control = qstr(name);
-    if (control == "lblPosizione") {
-      lblPosizione_ = new QLabel(panel());
-      lblPosizione_->setObjectName("lblPosizione");
+  auto* bar = new QWidget(panel());
+  bar->setObjectName("panBarra");
+  bar->setGeometry(8, 6, 979, kBarButton);
+  bar->setStyleSheet(kButtonStyle);
+  hintLine_->addBackground(bar);
+  auto* row = new QHBoxLayout(bar);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(3);
+  for (const BarButton& place : description_.bar) {
+    // The navigation stands apart from the buttons on either side of it.
+    if (place.action == BarAction::Primo || place.action == BarAction::Esporta) row->addStretch();
+    if (place.action == BarAction::Posizione) {
+      lblPosizione_ = new QLabel(bar);
+      lblPosizione_->setObjectName(qstr(place.control));
       lblPosizione_->setAlignment(Qt::AlignCenter);
       lblPosizione_->setFont(fontOf(QStringLiteral("Verdana"), 11, true));
-      lblPosizione_->setGeometry(x, 14, 56, 28);
-      x += 60;
+      lblPosizione_->setFixedSize(56, kBarButton);
+      row->addWidget(lblPosizione_);
       continue;
     }
-    auto* button = new ImageButton(control, editorButtonPicture(control), panel());
-    const bool navigation = control == "cmdPrimo" || control == "cmdIndietro" || control == "cmdAvanti" ||
-                            control == "cmdUltimo" || control == "cmdGuida" || control == "cmdEsci";
-    button->move(x, navigation ? 8 : 4);
-    x += button->width() + 4;
-    connect(button, &QToolButton::clicked, this, [this, control] {
-      if (control == "cmdNuovo") newCard();
-      else if (control == "cmdSalva") save();
-      else if (control == "cmdPrimo") move(Move::First);
-      else if (control == "cmdIndietro") move(Move::Previous);
-      else if (control == "cmdAvanti") move(Move::Next);
-      else if (control == "cmdUltimo") move(Move::Last);
-      else if (control == "cmdEsci") close();
-      else if (control == "cmdFile") openAttachments();
-      else openWindow(control);
-    });
+    QToolButton* button = pictureButton(qstr(place.control), qstr(place.picture), kBarPicture, bar);
+    button->setFixedHeight(kBarButton);
+    if (place.wide) {
+      button->setProperty("parola", true);
+      button->setText(qstr(place.name));
+      button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    } else {
+      button->setFixedWidth(kBarButton);
+    }
+    const QString hint = qstr(place.hint);
+    button->setToolTip(hint);
+    hintLine_->addHint(button, hint);
+    const BarAction action = place.action;
+    connect(button, &QToolButton::clicked, this, [this, action] { runBarAction(action); });
+    // The key presses the button itself, so that both always do the same.
+    if (!place.key.empty()) {
+      const QKeySequence key(qstr(place.key), QKeySequence::PortableText);
+      barKeys_.push_back(key);
+      auto* shortcut = new QShortcut(key, this);
+      connect(shortcut, &QShortcut::activated, button, &QToolButton::click);
+    }
+    row->addWidget(button);
   }
-  for (const auto& hint : description_.hints)
-    if (auto* control = panel()->findChild<QWidget*>(qstr(hint.control))) hintLine_->addHint(control, qstr(hint.text));
+}
+
+void EditorWindow::runBarAction(BarAction action) {
+  switch (action) {
+    case BarAction::Nuovo: newCard(); return;
+    case BarAction::Salva: save(); return;
+    case BarAction::Primo: move(Move::First); return;
+    case BarAction::Indietro: move(Move::Previous); return;
+    case BarAction::Avanti: move(Move::Next); return;
+    case BarAction::Ultimo: move(Move::Last); return;
+    case BarAction::Allega: openAttachments(); return;
+    case BarAction::Esci: close(); return;
+    case BarAction::Posizione: return;
+    case BarAction::Trova:
+    case BarAction::Riepilogo:
+    case BarAction::Importa:
+    case BarAction::Anteprima:
+    case BarAction::Stampa:
+    case BarAction::Esporta:
+    case BarAction::Numerazione:
+    case BarAction::Guida: openWindow(action); return;
+  }
+}
+
+void EditorWindow::runSideAction(const SideButton& side) {
+  const QString value = trimmedText(field(side.field)->text());
+  switch (side.action) {
+    case SideAction::ControllaCodice: checkTaxCode(side.field); return;
+    case SideAction::ScriviEmail: openWithShell("\"mailto:" + value + "\""); return;
+    case SideAction::ControllaIban: TfrmIban::openCheck(this, value); return;
+    case SideAction::ControllaCarta: TfrmCarta::openCheck(this, value); return;
+    case SideAction::CancellaConsegnatario: clearConsignee(); return;
+  }
 }
 
 void EditorWindow::buildSections() {
@@ -157,7 +231,17 @@ QFrame* EditorWindow::buildSection(const EditorSection& section, QWidget* area) 
   auto* box = new QVBoxLayout(frame);
   box->setContentsMargins(6, 3, 6, 5);
   box->setSpacing(3);
-  box->addWidget(textLabel(qstr(section.title), sectionFont(), colour::kInk, frame));
+  auto* heading = new QHBoxLayout;
+  heading->addWidget(textLabel(qstr(section.title), sectionFont(), colour::kInk, frame));
+  heading->addStretch();
+  for (const SectionPicture& shown : description_.sectionPictures) {
+    if (shown.section != section.name) continue;
+    auto* image = new QLabel(frame);
+    image->setObjectName("img" + qstr(section.name).mid(3));  // panVeicolo shows imgVeicolo
+    image->setPixmap(pictureOfHeight(qstr(shown.picture), kSectionPicture));
+    heading->addWidget(image);
+  }
+  box->addLayout(heading);
 
   const RecordLayout& rec = layout();
   auto starts = section.lineStarts.begin();
@@ -196,6 +280,9 @@ QWidget* EditorWindow::buildField(int index, QWidget* section) {
     flag_->setFont(fieldFont());
     flag_->setCursor(Qt::PointingHandCursor);
     hintOf(flag_);
+    // The card's mark: a small flag between the box and its words.
+    flag_->setIcon(QIcon(picture(QStringLiteral("bandierina"), 20)));
+    flag_->setIconSize(QSize(20, 20));
     return flag_;
   }
 
@@ -223,10 +310,12 @@ QWidget* EditorWindow::buildField(int index, QWidget* section) {
   row->addWidget(edit, 1, hasFixedWidth(def) ? Qt::AlignLeft : Qt::Alignment());
   for (const auto& side : description_.sideButtons) {
     if (side.field.view() != def.name) continue;
-    const QString control = qstr(side.control);
-    auto* button = new ImageButton(control, editorButtonPicture(control), cell);
+    QToolButton* button = pictureButton(qstr(side.control), qstr(side.picture), kSidePicture, cell);
+    button->setProperty("accanto", true);
+    button->setStyleSheet(kButtonStyle);
+    button->setFixedSize(kSidePicture + 8, kSidePicture + 6);
     button->setToolTip(hintOf(button));
-    connect(button, &QToolButton::clicked, this, [this, control] { openWindow(control); });
+    connect(button, &QToolButton::clicked, this, [this, &side] { runSideAction(side); });
     row->addWidget(button, 0, Qt::AlignVCenter);
   }
   v->addLayout(row);
@@ -467,6 +556,13 @@ void EditorWindow::checkTaxCode(FieldName fieldName) {
 
 bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
+    case QEvent::ShortcutOverride: {
+      // A field keeps Ctrl+Home, Ctrl+End and the like for itself; in an editor they are
+      // the bar's keys, so the field is told to let them pass.
+      const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+      if (std::find(barKeys_.begin(), barKeys_.end(), pressed) != barKeys_.end()) return true;
+      break;
+    }
     case QEvent::KeyPress: {
       auto* edit = qobject_cast<QLineEdit*>(watched);
       if (!edit) break;

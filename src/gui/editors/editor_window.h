@@ -3,6 +3,7 @@
 // built from the record's table, navigation, New, Save, hints, focus colours, the Enter
 // ring and the remembered defaults. Each editor adds only what is its own.
 #include <QHash>
+#include <QKeySequence>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -52,8 +53,9 @@ class EditorWindow : public FullScreenWindow, public CardEditor {
   void clearCard();
   // New: clears the card and fills what the editor proposes.
   virtual void newCard();
-  // Opens the window of a bar or side button that the editor handles itself.
-  virtual void openWindow(const QString& control) = 0;
+  // Opens the window of a bar button that the editor handles itself: the search, the
+  // pending list, the import, the preview, the print, the export, the numbering and the guide.
+  virtual void openWindow(BarAction action) = 0;
   // Hands a mode (or any text) to a hidden label of a window about to be shown.
   static void handOver(QWidget* window, const char* label, const QString& text);
   void showAccessError();
@@ -81,6 +83,8 @@ class EditorWindow : public FullScreenWindow, public CardEditor {
   // The text field of a field named in the record's own table.
   QLineEdit* textField(std::string_view name) const;
   void buildBar();
+  void runBarAction(BarAction action);
+  void runSideAction(const SideButton& side);
   void buildSections();
   QFrame* buildSection(const EditorSection& section, QWidget* area);
   QWidget* buildField(int index, QWidget* section);
@@ -98,6 +102,7 @@ class EditorWindow : public FullScreenWindow, public CardEditor {
   const EditorDescription& description_;
   std::vector<QLineEdit*> textFields_;  // in tab order
   QHash<QObject*, QString> calendarModes_;
+  std::vector<QKeySequence> barKeys_;  // the keys of the bar's buttons
   QCheckBox* flag_ = nullptr;
   QLabel* lblPosizione_ = nullptr;  // shows position_
   std::optional<std::int64_t> position_;

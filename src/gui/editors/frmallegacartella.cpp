@@ -130,7 +130,7 @@ QWidget* TfrmAllegaCartella::buildSlot(int number, QWidget* parent) {
   grey.setColor(QPalette::Text, Qt::darkGray);
   name->setPalette(grey);
   name->setGeometry(10, 26, 380, 28);
-  auto* cancella = new ImageButton("imgCancella" + n, deleteIcon(22), box);
+  auto* cancella = new ImageButton("imgCancella" + n, picture(QStringLiteral("rimuovi"), 22), box);
   cancella->move(396, 29);
   auto* btnSfoglia = pushButton("btnSfoglia" + n, QStringLiteral("Sfoglia..."), box);
   btnSfoglia->setGeometry(424, 26, 82, 28);

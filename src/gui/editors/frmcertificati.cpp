@@ -78,22 +78,22 @@ void TfrmCertificati::saveRefused() {
   field("NumCert")->setText(proposal);
 }
 
-void TfrmCertificati::openWindow(const QString& control) {
-  if (control == "cmdTrova") openModal<TfrmTrovaCertificati>("certificati");
-  else if (control == "cmdImporta") openModal<TfrmTrovaDeleghe>("certificati");
-  else if (control == "cmdNonConsegnati") openModal<TfrmNonConsegnati>();
-  else if (control == "cmdAnteprima") openModal<TfrmAnteprimaCertificato>();
-  else if (control == "cmdStampa") openModal<TfrmStampaCertificato>();
-  else if (control == "cmdEsporta") openModal<TfrmExpCertificati>();
-  else if (control == "cmdGuida") openGuide(GuideTopic::Certificati);
-  else if (control == "cmdNumerazione")
-    runModal<TfrmNumerazione>(this, [](TfrmNumerazione& w) {
-      handOver(&w, "lblMemory", QStringLiteral("certificati"));
-      w.setWindowTitle(QStringLiteral(" Impostazione numerazione Certificati di Rottamazione"));
-    });
-  else if (control == "btnCancellaCon") clearConsignee();
-  else if (control == "btnCodFiscCon") checkTaxCode("CodFiscCon");
-  else if (control == "btnCodFiscPro") checkTaxCode("CodFiscPro");
+void TfrmCertificati::openWindow(BarAction action) {
+  switch (action) {
+    case BarAction::Trova: return openModal<TfrmTrovaCertificati>("certificati");
+    case BarAction::Importa: return openModal<TfrmTrovaDeleghe>("certificati");
+    case BarAction::Riepilogo: return openModal<TfrmNonConsegnati>();
+    case BarAction::Anteprima: return openModal<TfrmAnteprimaCertificato>();
+    case BarAction::Stampa: return openModal<TfrmStampaCertificato>();
+    case BarAction::Esporta: return openModal<TfrmExpCertificati>();
+    case BarAction::Guida: return openGuide(GuideTopic::Certificati);
+    case BarAction::Numerazione:
+      return runModal<TfrmNumerazione>(this, [](TfrmNumerazione& w) {
+        handOver(&w, "lblMemory", QStringLiteral("certificati"));
+        w.setWindowTitle(QStringLiteral(" Impostazione numerazione Certificati di Rottamazione"));
+      });
+    default: return;  // the bar's own actions are the editor's
+  }
 }
 
 }  // namespace carvetra

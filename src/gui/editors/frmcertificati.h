@@ -18,7 +18,7 @@ class TfrmCertificati : public EditorWindow {
 
  protected:
   void newCard() override;
-  void openWindow(const QString& control) override;
+  void openWindow(BarAction action) override;
   SaveCheck saveCheck(const Record& card, std::optional<std::int64_t> index) override;
   void saveRefused() override;
 

@@ -27,17 +27,17 @@ void TfrmDeleghe::newCard() {
   field("Classe")->setFocus();
 }
 
-void TfrmDeleghe::openWindow(const QString& control) {
-  if (control == "cmdTrova") openModal<TfrmTrovaDeleghe>("deleghe");
-  else if (control == "cmdImporta") openModal<TfrmTrovaVeicoli>("deleghe");
-  else if (control == "cmdNonFirmate") openModal<TfrmNonFirmate>();
-  else if (control == "cmdAnteprima") openModal<TfrmAnteprimaDelega>();
-  else if (control == "cmdStampa") openModal<TfrmStampaDelega>();
-  else if (control == "cmdEsporta") openModal<TfrmExpDeleghe>();
-  else if (control == "cmdGuida") openGuide(GuideTopic::Deleghe);
-  else if (control == "btnCancellaCon") clearConsignee();
-  else if (control == "btnCodFiscCon") checkTaxCode("CodFiscCon");
-  else if (control == "btnCodFiscPro") checkTaxCode("CodFiscPro");
+void TfrmDeleghe::openWindow(BarAction action) {
+  switch (action) {
+    case BarAction::Trova: return openModal<TfrmTrovaDeleghe>("deleghe");
+    case BarAction::Importa: return openModal<TfrmTrovaVeicoli>("deleghe");
+    case BarAction::Riepilogo: return openModal<TfrmNonFirmate>();
+    case BarAction::Anteprima: return openModal<TfrmAnteprimaDelega>();
+    case BarAction::Stampa: return openModal<TfrmStampaDelega>();
+    case BarAction::Esporta: return openModal<TfrmExpDeleghe>();
+    case BarAction::Guida: return openGuide(GuideTopic::Deleghe);
+    default: return;  // this editor's bar has no other window
+  }
 }
 
 }  // namespace carvetra

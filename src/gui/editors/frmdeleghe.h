@@ -13,7 +13,7 @@ class TfrmDeleghe : public EditorWindow {
 
  protected:
   void newCard() override;
-  void openWindow(const QString& control) override;
+  void openWindow(BarAction action) override;
 };
 
 }  // namespace carvetra

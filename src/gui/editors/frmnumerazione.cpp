@@ -33,18 +33,6 @@ QWidget* whitePanel(const QString& name, const QRect& geometry, QWidget* parent)
   return panel;
 }
 
-QPixmap handPicture() {
-  QPixmap pm(40, 40);
-  pm.fill(Qt::transparent);
-  QPainter p(&pm);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(QColor(0x1F, 0x3A, 0x5F), 2));
-  p.setBrush(QColor(0xF5, 0xD0, 0xA9));
-  p.drawRoundedRect(QRectF(6, 16, 24, 18), 5, 5);
-  p.drawRoundedRect(QRectF(26, 18, 12, 6), 3, 3);
-  return pm;
-}
-
 }  // namespace
 
 TfrmNumerazione::TfrmNumerazione(QWidget* parent) : QDialog(parent) {
@@ -62,7 +50,7 @@ TfrmNumerazione::TfrmNumerazione(QWidget* parent) : QDialog(parent) {
   QWidget* middle = whitePanel("panInizio", QRect(10, 110, 400, 120), this);
   auto* hand = new QLabel(middle);
   hand->setObjectName("icoMano");
-  hand->setPixmap(handPicture());
+  hand->setPixmap(picture(QStringLiteral("mano"), 40));
   hand->setGeometry(14, 40, 40, 40);
   auto* group = new QGroupBox(QStringLiteral(" Inizia numerazione da: "), middle);
   group->setObjectName("grpNumerazione");

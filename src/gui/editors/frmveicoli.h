@@ -12,7 +12,7 @@ class TfrmVeicoli : public EditorWindow {
   std::string archivePath() const override;
 
  protected:
-  void openWindow(const QString& control) override;
+  void openWindow(BarAction action) override;
 };
 
 }  // namespace carvetra

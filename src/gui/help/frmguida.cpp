@@ -41,7 +41,7 @@ TfrmGuida::TfrmGuida(QWidget* parent) : QDialog(parent) {
 
   auto* imgPDF = new QLabel(this);
   imgPDF->setObjectName("imgPDF");
-  imgPDF->setPixmap(linkIcon(LinkIcon::Pdf, 32));
+  imgPDF->setPixmap(picture(QStringLiteral("pdf"), 32));
   QLabel* lnkWeb = linkLabel("lnkWeb", QStringLiteral("Visualizza guida in formato PDF"), this);
   makeLink(lnkWeb, imgPDF, [this] { lnkWebClick(); });
   auto* btnChiudi = new QPushButton(QStringLiteral("Chiudi"), this);

@@ -79,15 +79,15 @@ ExportWindow::ExportWindow(const ExportKind& kind, GuideTopic topic, QWidget* pa
   logo->setObjectName("imgLogo");
   logo->setPixmap(logoPicture(260, 56));
   logo->setGeometry(8, 5, 260, 56);
-  auto* cmdEsporta = new ImageButton("cmdEsporta", spreadsheetIcon(48), strip);
+  auto* cmdEsporta = new ImageButton("cmdEsporta", picture(QStringLiteral("esporta"), 48), strip);
   cmdEsporta->move(620, 9);
   auto* icoHand = new QLabel(strip);
   icoHand->setObjectName("icoHand");
-  icoHand->setPixmap(pointingHand(40));
+  icoHand->setPixmap(picture(QStringLiteral("mano"), 40));
   icoHand->setGeometry(575, 13, 40, 40);
-  auto* cmdGuida = new ImageButton("cmdGuida", roundIcon(Icon::Guida, 48), strip);
+  auto* cmdGuida = new ImageButton("cmdGuida", picture(QStringLiteral("guida"), 48), strip);
   cmdGuida->move(710, 9);
-  auto* cmdEsci = new ImageButton("cmdEsci", roundIcon(Icon::Esci, 48), strip);
+  auto* cmdEsci = new ImageButton("cmdEsci", picture(QStringLiteral("chiudi"), 48), strip);
   cmdEsci->move(775, 9);
 
   model_ = new ExportModel(kind, this);

@@ -1,14 +1,20 @@
 #pragma once
-// The program's own pictures, drawn in code so that they scale and need no files.
+// The program's own pictures: SVG files in the picture resource (src/gui/ui/pictures/),
+// drawn at the size each window asks for. The few pictures that carry a text (the logo,
+// the launcher's tiles, banners) get it written here, in the windows' fonts.
 #include <QPixmap>
 #include <QString>
-#include <functional>
 
 namespace carvetra {
 
-// Each picture is drawn once per run and then shared: several windows show the same
-// logo and icons, and drawing text is what start-up spends most on.
-QPixmap drawnOnce(const QString& key, const std::function<QPixmap()>& draw);
+// The picture "name.svg" of the resource at that size, drawn once per run and then shared.
+// A name with no file gives an empty picture and a critical message naming it, which the
+// window tests turn into a failure.
+QPixmap picture(const QString& name, QSize size);
+inline QPixmap picture(const QString& name, int side) { return picture(name, QSize(side, side)); }
+// The picture at that height, as wide as its own proportions make it.
+QPixmap pictureOfHeight(const QString& name, int height);
+bool pictureExists(const QString& name);
 
 enum class Application { Veicoli, Deleghe, Certificati };
 
@@ -18,13 +24,6 @@ QPixmap applicationTile(Application app);         // 288 x 268
 QPixmap applicationButton(Application app);       // 281 x 42
 QPixmap applicationDescription(Application app);  // 290 x 105
 QPixmap websiteBanner(int width, int height);
-
-enum class Icon { Info, Guida, Copyright, Esci };
-QPixmap roundIcon(Icon icon, int size);
-
-// The small pictures beside the links of the guide, information and splash windows.
-enum class LinkIcon { Pdf, Email, Web };
-QPixmap linkIcon(LinkIcon icon, int size);
 // The banner at the top of the information window.
 QPixmap headingPicture(int width, int height);
 // The maker's picture in the splash window.

@@ -33,10 +33,7 @@ QWidget* centredPanel(const QString& objectName, int width, int height, QWidget*
 QLabel* textLabel(const QString& text, const QFont& font, const QColor& colour, QWidget* parent);
 QPushButton* pushButton(const QString& objectName, const QString& text, QWidget* parent);
 
-// Decoration drawn in code.
+// The banner at the top of a search or list window, with the window's title on it.
 QPixmap bannerPicture(int width, int height, const QString& caption);
-QPixmap spreadsheetIcon(int size);
-QPixmap pointingHand(int size);
-QPixmap deleteIcon(int size);
 
 }  // namespace carvetra

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+
+#include "core/editors/editor_descriptions.h"
 
 namespace carvetra {
 namespace {
@@ -24,6 +27,7 @@ TEST(Guide, EveryTopicHasItsTitleAndParagraphCount) {
       {GuideTopic::EsportaCertificati, {"Esportazione archivio Certificati di Rottamazione in Microsoft Excel.", 3}},
       {GuideTopic::CopieSicurezza, {"Copie di sicurezza", 4}},
       {GuideTopic::MessaggiErrore, {"Messaggi di errore", 1}},
+      {GuideTopic::Tasti, {"Tasti di scelta rapida", 10}},
   };
   ASSERT_EQ(std::size(kAllGuideTopics), expected.size());
   for (GuideTopic topic : kAllGuideTopics) {
@@ -60,6 +64,23 @@ TEST(Guide, ExportTopicsDifferOnlyInTheArchiveTheyName) {
     EXPECT_EQ(veicoli[i], deleghe[i]);
     EXPECT_EQ(veicoli[i], certificati[i]);
   }
+}
+
+// The keys' topic is written from the bars: every key of every editor is there, with the
+// button it stands for.
+TEST(Guide, TheKeysTopicListsEveryKeyOfTheEditors) {
+  const auto paragraphs = guideParagraphs(GuideTopic::Tasti);
+  for (const EditorDescription* editor : {&kVeicoliEditor, &kDelegheEditor, &kCertificatiEditor})
+    for (const BarButton& b : editor->bar) {
+      if (b.key.empty()) continue;
+      const std::string entry = std::string(b.key) + ", come il pulsante \"" + std::string(b.name) + "\": ";
+      EXPECT_TRUE(std::any_of(paragraphs.begin(), paragraphs.end(),
+                              [&](const std::string& p) { return p.starts_with(entry); }))
+          << entry;
+    }
+  EXPECT_EQ(std::count(paragraphs.begin(), paragraphs.end(),
+                       "Ctrl+End, come il pulsante \"Ultimo\": visualizza l'ultima scheda in archivio."),
+            1);
 }
 
 TEST(Guide, TextSeparatesParagraphsWithAnEmptyLine) {

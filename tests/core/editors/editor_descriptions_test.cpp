@@ -24,7 +24,7 @@ TEST(EditorDescriptions, AnEditorNamingAFieldItsRecordLacksIsRefused) {
   constexpr RequiredField kRequiresAFlag[] = {{"Firmata", "x"}};
   constexpr RequiredField kRequiresACertificateField[] = {{"NumCert", "x"}};
   constexpr CalendarField kCalendarOfCertificates[] = {{"DataPresa", "certificati_datapresa"}};
-  constexpr SideButton kVehicleButton[] = {{"btnEmail", "Email"}};
+  constexpr SideButton kVehicleButton[] = {{"btnEmail", "Email", "email", SideAction::ScriviEmail}};
 
   std::vector<EditorDescription> wrong(6, kDelegheEditor);
   wrong[0].sections = kWithoutThePlace;
@@ -38,6 +38,72 @@ TEST(EditorDescriptions, AnEditorNamingAFieldItsRecordLacksIsRefused) {
   EditorDescription textAsFlag = kDelegheEditor;
   textAsFlag.flagField = "Luogo";
   EXPECT_FALSE(fieldsKnown(textAsFlag));
+}
+
+constexpr const EditorDescription* kEditors[] = {&kVeicoliEditor, &kDelegheEditor, &kCertificatiEditor};
+
+// A button the three editors share is the same button in each: only the hint speaks of
+// the editor's own cards.
+TEST(EditorDescriptions, SharedBarButtonsAreTheSameInEveryEditor) {
+  for (const EditorDescription* a : kEditors)
+    for (const EditorDescription* b : kEditors)
+      for (const BarButton& x : a->bar)
+        for (const BarButton& y : b->bar) {
+          if (x.control != y.control) continue;
+          EXPECT_EQ(x.picture, y.picture) << x.control;
+          EXPECT_EQ(x.name, y.name) << x.control;
+          EXPECT_EQ(x.wide, y.wide) << x.control;
+          EXPECT_EQ(x.action, y.action) << x.control;
+          EXPECT_EQ(x.key, y.key) << x.control;
+        }
+}
+
+TEST(EditorDescriptions, EachEditorGivesTheSameKeysToTheSameButtons) {
+  const struct {
+    BarAction action;
+    std::string_view key;
+  } keys[] = {
+      {BarAction::Nuovo, "Ctrl+N"},     {BarAction::Salva, "Ctrl+S"},       {BarAction::Trova, "Ctrl+F"},
+      {BarAction::Stampa, "Ctrl+P"},    {BarAction::Guida, "F1"},           {BarAction::Primo, "Ctrl+Home"},
+      {BarAction::Indietro, "Ctrl+PgUp"}, {BarAction::Avanti, "Ctrl+PgDown"}, {BarAction::Ultimo, "Ctrl+End"},
+  };
+  for (const EditorDescription* editor : kEditors) {
+    int keyed = 0;
+    for (const BarButton& b : editor->bar) keyed += !b.key.empty();
+    EXPECT_EQ(keyed, static_cast<int>(std::size(keys))) << editor->mode;
+    for (const auto& k : keys) {
+      const BarButton* button = barButton(*editor, k.action);
+      ASSERT_NE(button, nullptr) << editor->mode << " " << k.key;
+      EXPECT_EQ(button->key, k.key) << editor->mode;
+    }
+  }
+}
+
+// The checks the build runs on the bars, on delegation bars that each break one rule.
+TEST(EditorDescriptions, AMalformedBarIsRefused) {
+  constexpr BarButton kNuovo{"cmdNuovo", "nuovo", "Nuovo", false, "x", BarAction::Nuovo, "Ctrl+N"};
+  constexpr BarButton kSalva{"cmdSalva", "salva", "Salva", false, "x", BarAction::Salva, "Ctrl+S"};
+  constexpr BarButton kPosizione{"lblPosizione", "", "", false, "", BarAction::Posizione, ""};
+  constexpr BarButton kWellFormed[] = {kNuovo, kPosizione, kSalva};
+  constexpr BarButton kActionTwice[] = {kNuovo, kPosizione, kSalva,
+                                        {"cmdAltro", "nuovo", "", false, "x", BarAction::Nuovo, ""}};
+  constexpr BarButton kKeyTwice[] = {kNuovo, kPosizione,
+                                     {"cmdSalva", "salva", "Salva", false, "x", BarAction::Salva, "Ctrl+N"}};
+  constexpr BarButton kNoPosition[] = {kNuovo, kSalva};
+  constexpr BarButton kNoPicture[] = {kNuovo, kPosizione, {"cmdSalva", "", "", false, "x", BarAction::Salva, ""}};
+  constexpr SectionPicture kPictureOfNoSection[] = {{"panNessuno", "veicolo"}};
+
+  EditorDescription editor = kDelegheEditor;
+  editor.bar = kWellFormed;
+  EXPECT_TRUE(barWellFormed(editor));
+  for (std::span<const BarButton> bar : {std::span<const BarButton>(kActionTwice), std::span<const BarButton>(kKeyTwice),
+                                        std::span<const BarButton>(kNoPosition), std::span<const BarButton>(kNoPicture)}) {
+    editor.bar = bar;
+    EXPECT_FALSE(barWellFormed(editor)) << bar.size();
+  }
+  EditorDescription pictured = kDelegheEditor;
+  pictured.sectionPictures = kPictureOfNoSection;
+  EXPECT_FALSE(sectionPicturesKnown(pictured));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "core/archive/archive_file.h"
 #include "core/archive/ini.h"
+#include "gui/app/frmavvio.h"
 #include "gui/editors/frmcertificati.h"
 #include "gui/editors/frmdeleghe.h"
 #include "gui/editors/frmveicoli.h"
@@ -613,6 +614,173 @@ TEST_F(EditorTest, HelpButtonsOpenTheirTopics) {
     EXPECT_EQ(title, c.title);
     editor->close();
   }
+}
+
+// Closes the window that a key just opened, if any, and names it.
+QString closeModal() {
+  QString seen;
+  if (QWidget* modal = QApplication::activeModalWidget()) {
+    seen = modal->objectName();
+    modal->close();
+  }
+  return seen;
+}
+
+// Each key presses its bar button, from whichever field has the cursor: a field that
+// keeps Ctrl+Home for its own caret and a calendar field that opens on any key both let
+// the bar's keys through.
+TEST_F(EditorTest, KeysDoWhatTheirButtonsDo) {
+  addCards(delegaLayout(), "Deleghe.pro", {"AA111AA", "BB222BB", "CC333CC"});
+  auto* editor = open<TfrmDeleghe>();
+  QLineEdit* marca = editor->field("Marca");
+  QLineEdit* data = editor->field("Data");
+  const struct {
+    QLineEdit* from;
+    Qt::Key key;
+    const char* position;
+  } steps[] = {
+      {marca, Qt::Key_End, "3"},     {marca, Qt::Key_PageUp, "2"}, {data, Qt::Key_Home, "1"},
+      {data, Qt::Key_PageDown, "2"}, {marca, Qt::Key_N, ""},
+  };
+  for (const auto& step : steps) {
+    step.from->setFocus();
+    QString modal;
+    QTimer::singleShot(0, [&] { modal = closeModal(); });
+    QTest::keyClick(step.from, step.key, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(position(editor), step.position) << step.key;
+    EXPECT_EQ(modal, "") << "no calendar, no other window: " << step.key;
+    EXPECT_TRUE(messages.empty());
+  }
+  // Ctrl+N was New: today's date is proposed, as the button does.
+  EXPECT_EQ(data->text(), QDate::currentDate().toString("dd/MM/yyyy"));
+  EXPECT_EQ(marca->text(), "");
+
+  // Ctrl+S is Save, with its first check.
+  QTest::keyClick(marca, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(takeMessage().text, "Attenzione: per salvare la delega è necessario indicare il luogo della firma.");
+  editor->close();
+}
+
+TEST_F(EditorTest, KeysOpenTheWindowsOfTheirButtons) {
+  struct Case {
+    std::function<EditorWindow*()> open;
+    std::vector<std::pair<QKeySequence, const char*>> keys;
+  };
+  const Case cases[] = {
+      {[this] { return open<TfrmVeicoli>(); },
+       {{QKeySequence("Ctrl+F"), "frmTrovaVeicoli"},
+        {QKeySequence("Ctrl+P"), "frmStampaVeicolo"},
+        {QKeySequence("F1"), "frmGuida"}}},
+      {[this] { return open<TfrmDeleghe>(); },
+       {{QKeySequence("Ctrl+F"), "frmTrovaDeleghe"},
+        {QKeySequence("Ctrl+P"), "frmStampaDelega"},
+        {QKeySequence("F1"), "frmGuida"}}},
+      {[this] { return openCertificates(); },
+       {{QKeySequence("Ctrl+F"), "frmTrovaCertificati"},
+        {QKeySequence("Ctrl+P"), "frmStampaCertificato"},
+        {QKeySequence("F1"), "frmGuida"}}},
+  };
+  for (const auto& c : cases) {
+    EditorWindow* editor = c.open();
+    for (const auto& [key, window] : c.keys) {
+      activate(editor);  // the keyboard is back with the editor once a window closes
+      QString seen;
+      onModal([&](QWidget* w) {
+        seen = w->objectName();
+        w->close();
+      });
+      QTest::keySequence(editor->field("Targa"), key);
+      EXPECT_EQ(seen, window) << key.toString().toStdString();
+    }
+    editor->close();
+  }
+}
+
+// The hint line and the tooltip say the same of every button of the bar and beside the
+// fields, and every button shows its picture.
+TEST_F(EditorTest, ButtonsCarryTheirHintAsTooltip) {
+  const std::function<EditorWindow*()> editors[] = {[this] { return open<TfrmVeicoli>(); },
+                                                    [this] { return open<TfrmDeleghe>(); },
+                                                    [this] { return openCertificates(); }};
+  for (const auto& openEditor : editors) {
+    EditorWindow* editor = openEditor();
+    auto* info = child<QLabel>(editor, "panInfo");
+    std::vector<std::pair<QString, QString>> buttons;  // control, hint
+    for (const BarButton& b : editor->description().bar)
+      if (b.action != BarAction::Posizione) buttons.emplace_back(qstr(b.control), qstr(b.hint));
+    for (const SideButton& side : editor->description().sideButtons)
+      for (const Hint& h : editor->description().hints)
+        if (h.control == side.control) buttons.emplace_back(qstr(side.control), qstr(h.text));
+    ASSERT_GT(buttons.size(), 15u);
+    int hovered = 0;
+    for (const auto& [control, hint] : buttons) {
+      auto* button = child<QToolButton>(editor, control);
+      ASSERT_NE(button, nullptr);
+      EXPECT_EQ(button->toolTip(), hint) << control.toStdString();
+      EXPECT_FALSE(button->icon().isNull()) << control.toStdString();
+      // The headless screen is narrower than the editor's panel: the pointer reaches only
+      // the buttons on it.
+      if (!editor->screen()->geometry().contains(button->mapToGlobal(button->rect().center()))) continue;
+      QTest::mouseMove(button);
+      EXPECT_EQ(info->text(), hint) << control.toStdString();
+      ++hovered;
+    }
+    EXPECT_GE(hovered, 10);
+    editor->close();
+    findWindow<TfrmAvvio>()->hide();  // as the launcher does when it opens the next editor
+  }
+}
+
+// The words on the wide buttons and the pictures stay inside their plate, clear of its
+// edge; the plate's border is light, the ink dark.
+TEST_F(EditorTest, TheBarsWordsStayClearOfTheButtonsEdges) {
+  auto* editor = openCertificates();
+  for (const BarButton& b : editor->description().bar) {
+    if (b.action == BarAction::Posizione) continue;
+    auto* button = child<QToolButton>(editor, qstr(b.control));
+    const QImage image = button->grab().toImage();
+    int left = image.width(), right = -1;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (qGray(image.pixel(x, y)) < 100) {
+          left = std::min(left, x);
+          right = std::max(right, x);
+        }
+    ASSERT_GE(right, 0) << b.control;
+    EXPECT_GE(left, 4) << b.control;
+    EXPECT_LE(right, image.width() - 5) << b.control;
+    if (b.wide) {
+      EXPECT_GE(button->width(), button->sizeHint().width()) << b.control;  // the word is whole
+    }
+  }
+  editor->close();
+}
+
+// The pictures the editors show besides their buttons: the vehicle, the telephone of the
+// contacts, the company, the flag beside the check box; the IBAN and the card check
+// have pictures of their own.
+TEST_F(EditorTest, SectionsShowTheirPictures) {
+  auto* veicoli = open<TfrmVeicoli>();
+  for (const char* name : {"imgVeicolo", "imgRecapiti"})
+    EXPECT_FALSE(child<QLabel>(veicoli, name)->pixmap().isNull()) << name;
+  EXPECT_NE(child<QToolButton>(veicoli, "btnIban")->icon().pixmap(18).toImage(),
+            child<QToolButton>(veicoli, "btnCarta")->icon().pixmap(18).toImage());
+  veicoli->close();
+  auto* deleghe = open<TfrmDeleghe>();
+  for (const char* name : {"imgVeicolo", "imgCentro"})
+    EXPECT_FALSE(child<QLabel>(deleghe, name)->pixmap().isNull()) << name;
+  deleghe->close();
+  auto* certificati = openCertificates();
+  for (const char* name : {"imgVeicolo", "imgImpresa"})
+    EXPECT_FALSE(child<QLabel>(certificati, name)->pixmap().isNull()) << name;
+  // Each editor's check box carries the flag.
+  for (QWidget* editor : std::initializer_list<QWidget*>{veicoli, deleghe, certificati}) {
+    const QList<QCheckBox*> boxes = editor->findChildren<QCheckBox*>();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_FALSE(boxes.front()->icon().isNull()) << boxes.front()->objectName().toStdString();
+  }
+  certificati->close();
 }
 
 }  // namespace

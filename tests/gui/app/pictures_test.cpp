@@ -1,0 +1,97 @@
+#include "gui/ui/pictures.h"
+
+#include <gtest/gtest-spi.h>
+
+#include <QImage>
+#include <QToolButton>
+#include <cmath>
+
+#include "core/editors/editor_descriptions.h"
+#include "gui/app/frmavvio.h"
+#include "gui/search/frmexpveicoli.h"
+#include "gui/ui/widgets.h"
+#include "gui/ui/windows.h"
+#include "support/gui_fixture.h"
+
+namespace carvetra {
+namespace {
+
+using test::GuiFixture;
+
+class Pictures : public GuiFixture {};
+
+TEST_F(Pictures, EveryPictureTheEditorsNameIsInTheResource) {
+  for (const EditorDescription* editor : {&kVeicoliEditor, &kDelegheEditor, &kCertificatiEditor}) {
+    for (const BarButton& b : editor->bar) {
+      if (!b.picture.empty()) {
+        EXPECT_TRUE(pictureExists(qstr(b.picture))) << b.picture;
+      }
+    }
+    for (const SideButton& b : editor->sideButtons) EXPECT_TRUE(pictureExists(qstr(b.picture))) << b.picture;
+    for (const SectionPicture& p : editor->sectionPictures) EXPECT_TRUE(pictureExists(qstr(p.picture))) << p.picture;
+  }
+}
+
+// A misspelt name draws nothing and fails the window test that asked for it.
+TEST_F(Pictures, AMissingPictureIsReported) {
+  static QImage missing;
+  EXPECT_NONFATAL_FAILURE(missing = picture(QStringLiteral("nessuna"), 16).toImage(), "no picture \"nessuna\"");
+  ASSERT_EQ(missing.size(), QSize(16, 16));
+  EXPECT_EQ(missing.pixelColor(8, 8).alpha(), 0);
+}
+
+TEST_F(Pictures, PicturesKeepTheirProportions) {
+  const QPixmap car = pictureOfHeight(QStringLiteral("veicolo"), 36);
+  EXPECT_EQ(car.size(), QSize(64, 36));  // the car is drawn 128 x 72
+  const QImage drawn = car.toImage();
+  EXPECT_GT(drawn.pixelColor(32, 20).alpha(), 0);  // the body, not an empty frame
+}
+
+// The launcher's titles are written inside their tiles, clear of the rounded edge.
+TEST_F(Pictures, TileTitlesStayClearOfTheTilesEdges) {
+  for (Application app : {Application::Veicoli, Application::Deleghe, Application::Certificati}) {
+    const QImage tile = applicationTile(app).toImage();
+    int left = tile.width(), right = -1;
+    for (int y = 218; y < 258; ++y)
+      for (int x = 0; x < tile.width(); ++x)
+        if (qGray(tile.pixel(x, y)) > 235 && qAlpha(tile.pixel(x, y)) == 255) {
+          left = std::min(left, x);
+          right = std::max(right, x);
+        }
+    ASSERT_GE(right, 0) << static_cast<int>(app);
+    EXPECT_GE(left, 14) << static_cast<int>(app);
+    EXPECT_LE(right, tile.width() - 15) << static_cast<int>(app);
+  }
+}
+
+// The certificate's stamp, up on the right of the sheet (centre 206, 52, radius 20), is
+// seen whole: the car in front of the sheet leaves its ring alone.
+TEST_F(Pictures, TheCertificateTilesStampIsNotBehindTheCar) {
+  const QImage tile = applicationTile(Application::Certificati).toImage();
+  const QColor stamp(0xC0, 0x39, 0x2B);
+  int red = 0;
+  for (int a = 0; a < 36; ++a) {
+    const double angle = a * 10 * M_PI / 180;
+    const QColor c = tile.pixelColor(static_cast<int>(std::lround(206 + 20 * std::cos(angle))),
+                                     static_cast<int>(std::lround(52 + 20 * std::sin(angle))));
+    red += std::abs(c.red() - stamp.red()) + std::abs(c.green() - stamp.green()) +
+               std::abs(c.blue() - stamp.blue()) < 90;
+  }
+  EXPECT_GE(red, 34);
+}
+
+// The launcher's exit ends the program; the export window's only closes that window, and
+// says so with a picture of its own.
+TEST_F(Pictures, ClosingAWindowLooksUnlikeEndingTheProgram) {
+  startProgram();
+  auto* launcher = findWindow<TfrmAvvio>();
+  TfrmExpVeicoli exportWindow;
+  const QImage ends = child<QToolButton>(launcher, "imgEsci")->icon().pixmap(48).toImage();
+  const QImage closes = child<QToolButton>(&exportWindow, "cmdEsci")->icon().pixmap(48).toImage();
+  EXPECT_FALSE(ends.isNull());
+  EXPECT_FALSE(closes.isNull());
+  EXPECT_NE(ends, closes);
+}
+
+}  // namespace
+}  // namespace carvetra
