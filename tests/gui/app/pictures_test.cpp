@@ -3,12 +3,32 @@
 #include <gtest/gtest-spi.h>
 
 #include <QImage>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <memory>
 #include <QToolButton>
 #include <cmath>
 
 #include "core/editors/editor_descriptions.h"
 #include "gui/app/frmavvio.h"
+#include "gui/app/frmcambiapassword.h"
+#include "gui/app/frminfo.h"
+#include "gui/app/frmmenucertificati.h"
+#include "gui/app/frmpassword.h"
+#include "gui/app/frmsplash.h"
+#include "gui/checkers/frmcarta.h"
+#include "gui/checkers/frmcodfisc.h"
+#include "gui/checkers/frmiban.h"
+#include "gui/checkers/frmpartitaiva.h"
+#include "gui/documents/frmanteprimadelega.h"
+#include "gui/documents/frmstampaveicolo.h"
+#include "gui/editors/frmallegacartella.h"
+#include "gui/editors/frmcalendario.h"
+#include "gui/editors/frmnumerazione.h"
+#include "gui/help/frmguida.h"
 #include "gui/search/frmexpveicoli.h"
+#include "gui/search/frmtrovaveicoli.h"
 #include "gui/ui/widgets.h"
 #include "gui/ui/windows.h"
 #include "support/gui_fixture.h"
@@ -91,6 +111,46 @@ TEST_F(Pictures, ClosingAWindowLooksUnlikeEndingTheProgram) {
   EXPECT_FALSE(ends.isNull());
   EXPECT_FALSE(closes.isNull());
   EXPECT_NE(ends, closes);
+}
+
+// Every push button of every small window is as wide as its word needs with the style's
+// margins: no word runs into the edge of its button.
+TEST_F(Pictures, ButtonWordsStayClearOfTheButtonsEdges) {
+  startProgram();
+  std::vector<std::unique_ptr<QWidget>> windows;
+  windows.emplace_back(new TfrmCambiaPassword);
+  windows.emplace_back(new TfrmInfo);
+  windows.emplace_back(new TfrmSplash);
+  windows.emplace_back(new TfrmGuida);
+  windows.emplace_back(new TfrmCodFisc);
+  windows.emplace_back(new TfrmPartitaIva);
+  windows.emplace_back(new TfrmIban);
+  windows.emplace_back(new TfrmCarta);
+  windows.emplace_back(new TfrmAllegaCartella);
+  windows.emplace_back(new TfrmCalendario);
+  windows.emplace_back(new TfrmNumerazione);
+  windows.emplace_back(new TfrmStampaVeicolo);
+  windows.emplace_back(new TfrmAnteprimaDelega);
+  windows.emplace_back(new TfrmTrovaVeicoli);
+  std::vector<QWidget*> all = {findWindow<TfrmPassword>(), findWindow<TfrmMenuCertificati>()};
+  for (const auto& w : windows) all.push_back(w.get());
+  int seen = 0;
+  for (QWidget* window : all) {
+    window->show();  // laid out as the user sees it
+    QCoreApplication::processEvents();
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+      if (button->text().isEmpty()) continue;
+      QStyleOptionButton option;
+      option.initFrom(button);
+      option.text = button->text();
+      const QRect inside = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+      EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()) + 4, inside.width())
+          << window->objectName().toStdString() << " " << button->text().toStdString();
+      ++seen;
+    }
+    window->hide();
+  }
+  EXPECT_GT(seen, 20);
 }
 
 }  // namespace
