@@ -21,6 +21,7 @@
 #include "core/archive/file_lock.h"
 #include "core/archive/record.h"
 #include "core/archive/settings.h"
+#include "core/io/posix_file.h"
 
 namespace carvetra {
 
@@ -40,7 +41,9 @@ struct Failure {
 };
 
 Failure failure(std::string_view what, const std::string& path) {
-  return {std::string(what) + " " + path + ": " + std::strerror(errno)};
+  Failure f;
+  io::fail(&f.text, what, path);
+  return f;
 }
 
 // The file descriptor closed at the end of its scope.
@@ -121,23 +124,21 @@ std::vector<std::string> dailyCopies(const std::string& backup) {
   return copies;
 }
 
-void syncFolder(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
+// A folder's new entries on the disk; a copy whose names may not survive a power cut is
+// no copy.
+std::optional<Failure> flushFolder(const std::string& path) {
+  Failure f;
+  if (io::syncFolder(path, &f.text)) return std::nullopt;
+  return f;
 }
 
 // A source file opened for reading, refused when it is no regular file (a pipe planted
 // under the name would otherwise hold the copy forever).
 std::optional<Failure> openSource(const std::string& path, Fd& fd, struct stat& st) {
-  fd.reset(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (!fd.ok()) return failure("open", path);
+  Failure f;
+  fd.reset(io::openRegular(path, O_RDONLY, false, &f.text));
+  if (!fd.ok()) return f;
   if (::fstat(fd.get(), &st) != 0) return failure("examine", path);
-  if (!S_ISREG(st.st_mode)) {
-    errno = EINVAL;
-    return failure("copy (not a regular file)", path);
-  }
   return std::nullopt;
 }
 
@@ -183,7 +184,7 @@ class DailyCopy {
       discardWork();
       return failed(renamed);
     }
-    syncFolder(backup_);
+    if (auto f = flushFolder(backup_)) return failed(*f);
     return {CopyOutcome::Made, removeOldCopies()};
   }
 
@@ -266,8 +267,7 @@ class DailyCopy {
       done(name);
     }
     if (auto f = copyAttachments()) return f;
-    syncFolder(work_);
-    return std::nullopt;
+    return flushFolder(work_);
   }
 
   static int recordSizeOf(const std::string& name) {
@@ -331,18 +331,10 @@ class DailyCopy {
   }
 
   static bool readAll(int fd, char* buffer, std::int64_t n, std::int64_t at) {
-    std::int64_t done = 0;
-    while (done < n) {
-      const ssize_t got = ::pread(fd, buffer + done, static_cast<std::size_t>(n - done), at + done);
-      if (got < 0 && errno == EINTR) continue;
-      if (got < 0) return false;
-      if (got == 0) {
-        errno = EIO;  // cut short under the lock: not the file it was
-        return false;
-      }
-      done += got;
-    }
-    return true;
+    const std::int64_t got = io::readUpToAt(fd, buffer, static_cast<std::size_t>(n), at);
+    if (got == n) return true;
+    if (got >= 0) errno = EIO;  // cut short under the lock: not the file it was
+    return false;
   }
 
   // Copies the first size bytes of the open source to a new file target, part by part,
@@ -393,14 +385,8 @@ class DailyCopy {
     if (done == n) return std::nullopt;
     buffer.resize(static_cast<std::size_t>(n - done));
     if (!readAll(from, buffer.data(), n - done, at + done)) return failure("read", source);
-    std::int64_t written = 0;
-    while (written < n - done) {
-      const ssize_t put = ::pwrite(to, buffer.data() + written, static_cast<std::size_t>(n - done - written),
-                                   at + done + written);
-      if (put < 0 && errno == EINTR) continue;
-      if (put <= 0) return failure("write", target);
-      written += put;
-    }
+    if (!io::writeAllAt(to, buffer.data(), static_cast<std::size_t>(n - done), at + done))
+      return failure("write", target);
     return std::nullopt;
   }
 
@@ -429,8 +415,7 @@ class DailyCopy {
         if (auto f = copyFile(from, to)) return f;
       done(std::string(kAttachmentFolder) + "/" + name);
     }
-    syncFolder(target);
-    return std::nullopt;
+    return flushFolder(target);
   }
 
   void discardWork() {

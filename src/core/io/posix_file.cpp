@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <chrono>
 #include <cstring>
 #include <thread>
@@ -162,7 +163,17 @@ bool makeFolder(const std::string& folder, std::string* error) {
   return fail(error, "create folder", folder);
 }
 
+// The umask can only be asked for by setting it, which for a moment would give a file
+// made by another thread (the daily copy) the wrong mode; Linux tells it without that.
 mode_t newFileMode() {
+  if (std::FILE* status = std::fopen("/proc/self/status", "re")) {
+    char line[128];
+    unsigned mask = 0;
+    bool found = false;
+    while (!found && std::fgets(line, sizeof line, status)) found = std::sscanf(line, "Umask: %o", &mask) == 1;
+    std::fclose(status);
+    if (found) return 0666 & ~static_cast<mode_t>(mask);
+  }
   const mode_t mask = ::umask(0);
   ::umask(mask);
   return 0666 & ~mask;

@@ -144,5 +144,16 @@ TEST(Leftovers, AKilledExportKeepsTheEarlierSheetAndItsTemporaryGoesADayLater) {
   EXPECT_EQ(readBytes(target), "earlier export");
 }
 
+// The mode follows the umask, and asking for it leaves the umask as it was.
+TEST(NewFiles, TakeTheModeTheUmaskLeaves) {
+  const mode_t before = ::umask(022);
+  for (const auto& [mask, mode] : {std::pair<mode_t, mode_t>{022, 0644}, {027, 0640}, {077, 0600}, {0, 0666}}) {
+    ::umask(mask);
+    EXPECT_EQ(io::newFileMode(), mode) << std::oct << mask;
+    EXPECT_EQ(::umask(mask), mask);
+  }
+  ::umask(before);
+}
+
 }  // namespace
 }  // namespace carvetra
