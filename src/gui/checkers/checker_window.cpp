@@ -45,7 +45,15 @@ CheckerWindow::CheckerWindow(const Design& design, QWidget* parent) : QDialog(pa
   layout->setContentsMargins(20, 16, 20, 16);
   layout->setSpacing(14);
   layout->addWidget(logo);
-  layout->addWidget(prompt);
+  auto* checked = new QLabel(this);
+  checked->setObjectName("imgControllo");
+  checked->setPixmap(picture(QString::fromLatin1(design.picture), 28));
+  auto* instructions = new QHBoxLayout;
+  instructions->addStretch();
+  instructions->addWidget(checked);
+  instructions->addWidget(prompt);
+  instructions->addStretch();
+  layout->addLayout(instructions);
   layout->addLayout(row);
   layout->addWidget(btnChiudi, 0, Qt::AlignHCenter);
   setFixedSize(680, 250);

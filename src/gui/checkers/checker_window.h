@@ -1,5 +1,6 @@
 #pragma once
-// The frame the four check windows share: a logo, a line of instructions, one field in
+// The frame the four check windows share: a logo, a line of instructions with a picture
+// of what is checked, one field in
 // a large fixed-pitch font with "Controlla" beside it and "Chiudi" below. What differs
 // is data: names, texts, the field's limit, which keys it takes, how typing is tidied
 // and which check judges it.
@@ -34,6 +35,7 @@ class CheckerWindow : public QDialog {
     Keys keys;
     Tidy tidy;
     CheckResult (*check)(std::string_view fieldText);
+    const char* picture;  // what is checked, beside the instructions, from the picture resource
   };
   CheckerWindow(const Design& design, QWidget* parent);
 

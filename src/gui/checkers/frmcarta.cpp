@@ -9,7 +9,7 @@ namespace carvetra {
 TfrmCarta::TfrmCarta(QWidget* parent)
     : CheckerWindow({"frmCarta", " Controllo carta di credito",
                      "Immettere il numero di carta di credito e premere il pulsante di controllo.", "txtNumero", 30,
-                     Keys::DigitsOnly, Tidy::OnTyping, &checkCarta},
+                     Keys::DigitsOnly, Tidy::OnTyping, &checkCarta, "carta"},
                     parent) {}
 
 void TfrmCarta::openCheck(QWidget* owner, const QString& fieldText) {

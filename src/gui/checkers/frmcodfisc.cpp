@@ -10,7 +10,7 @@ namespace carvetra {
 TfrmCodFisc::TfrmCodFisc(QWidget* parent)
     : CheckerWindow({"frmCodFisc", " Controllo codice fiscale",
                      "Immettere il codice fiscale e premere il pulsante di controllo.", "txtCodFisc", 16,
-                     Keys::Any, Tidy::OnTypingAndKeyRelease, &checkCodiceFiscale},
+                     Keys::Any, Tidy::OnTypingAndKeyRelease, &checkCodiceFiscale, "codice_fiscale"},
                     parent) {}
 
 void TfrmCodFisc::openCheck(QWidget* owner, const QString& fieldText) {

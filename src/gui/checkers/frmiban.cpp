@@ -8,7 +8,7 @@ namespace carvetra {
 
 TfrmIban::TfrmIban(QWidget* parent)
     : CheckerWindow({"frmIban", " Controllo IBAN", "Immettere l'IBAN e premere il pulsante di controllo.", "txtIban",
-                     27, Keys::Any, Tidy::OnTypingAndKeyRelease, &checkIban},
+                     27, Keys::Any, Tidy::OnTypingAndKeyRelease, &checkIban, "iban"},
                     parent) {}
 
 void TfrmIban::openCheck(QWidget* owner, const QString& fieldText) {

@@ -9,7 +9,7 @@ namespace carvetra {
 TfrmPartitaIva::TfrmPartitaIva(QWidget* parent)
     : CheckerWindow({"frmPartitaIva", " Controllo partita IVA",
                      "Immettere il numero di partita IVA e premere il pulsante di controllo.", "txtPartitaIva", 11,
-                     Keys::DigitsOnly, Tidy::Never, &checkPartitaIva},
+                     Keys::DigitsOnly, Tidy::Never, &checkPartitaIva, "impresa"},
                     parent) {}
 
 void TfrmPartitaIva::openCheck(QWidget* owner, const QString& fieldText) {

@@ -1,3 +1,5 @@
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -287,6 +289,20 @@ TEST_F(CheckerWindows, EditorButtonsOpenTheRightCheckWithTheTrimmedText) {
     EXPECT_TRUE(owner.findChildren<QDialog*>().isEmpty()) << "the window is destroyed when it closes";
   }
   EXPECT_TRUE(messages.empty());
+}
+
+// Each check shows a picture of what it checks beside its instructions, and no two alike:
+// the IBAN a bank, the card a card.
+TEST_F(CheckerWindows, EachWindowShowsAPictureOfWhatItChecks) {
+  const std::unique_ptr<CheckerWindow> windows[] = {open<TfrmCodFisc>(), open<TfrmPartitaIva>(), open<TfrmIban>(),
+                                                    open<TfrmCarta>()};
+  std::vector<QImage> pictures;
+  for (const auto& window : windows) {
+    const QPixmap shown = child<QLabel>(window.get(), "imgControllo")->pixmap();
+    ASSERT_FALSE(shown.isNull()) << window->objectName().toStdString();
+    for (const QImage& other : pictures) EXPECT_NE(shown.toImage(), other) << window->objectName().toStdString();
+    pictures.push_back(shown.toImage());
+  }
 }
 
 }  // namespace
