@@ -253,6 +253,33 @@ TEST_F(LoginTest, ExitEndsTheProgram) {
   EXPECT_EQ(ended, 1);
 }
 
+// A Windows share can present the folder's name in its own code page ("caff\xE8", not
+// UTF-8). The program keeps the name's bytes, so it reads the password and makes the
+// archives in that very folder.
+class ForeignFolderName : public GuiFixture {
+ protected:
+  void SetUp() override {
+    GuiFixture::SetUp();
+    std::filesystem::create_directory(folder);
+    setDataFolder(folder);
+    ASSERT_TRUE(writeStoredPassword(folder + "/unins000.dll", normalisedPassword("lanternablusud")));
+    startProgram();
+  }
+  const std::string folder = dir.file("caff\xE8");
+};
+
+TEST_F(ForeignFolderName, TheRightPasswordOpensTheLauncherAndTheArchivesAreMadeThere) {
+  EXPECT_TRUE(std::filesystem::exists(folder + "/Veicoli.pro"));
+  EXPECT_TRUE(std::filesystem::exists(folder + "/Deleghe.pro"));
+  auto* login = findWindow<TfrmPassword>();
+  activate(login);
+  auto* field = child<QLineEdit>(login, "txtPassword");
+  QTest::keyClicks(field, "lanternablusud");
+  QTest::keyClick(field, Qt::Key_Return);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(findWindow<TfrmAvvio>()->isVisible());
+}
+
 class ChangePasswordTest : public LoginTest {
  protected:
   void SetUp() override {
