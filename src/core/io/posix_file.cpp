@@ -25,63 +25,62 @@ std::string folderOf(const std::string& path) {
   return path.substr(0, slash == 0 ? 1 : slash);
 }
 
-bool writeAll(int fd, const void* data, std::size_t size) {
-  const char* at = static_cast<const char*>(data);
-  while (size > 0) {
-    const ssize_t put = ::write(fd, at, size);
+namespace {
+
+// The loops of the four calls below: call(done, left) moves up to left bytes from the
+// done-th on and gives what the system call gives. A signal is retried.
+template <class Call>
+bool writeEvery(std::size_t size, Call call) {
+  for (std::size_t done = 0; done < size;) {
+    const ssize_t put = call(done, size - done);
     if (put < 0 && errno == EINTR) continue;
     if (put < 0) return false;
     if (put == 0) {
       errno = EIO;
       return false;
     }
-    at += put;
-    size -= static_cast<std::size_t>(put);
+    done += static_cast<std::size_t>(put);
   }
   return true;
+}
+
+template <class Call>
+std::int64_t readAsMuch(std::size_t size, Call call) {
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t got = call(done, size - done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return -1;
+    if (got == 0) break;
+    done += static_cast<std::size_t>(got);
+  }
+  return static_cast<std::int64_t>(done);
+}
+
+}  // namespace
+
+bool writeAll(int fd, const void* data, std::size_t size) {
+  const char* bytes = static_cast<const char*>(data);
+  return writeEvery(size, [&](std::size_t done, std::size_t left) { return ::write(fd, bytes + done, left); });
 }
 
 bool writeAllAt(int fd, const void* data, std::size_t size, off_t offset) {
-  const char* at = static_cast<const char*>(data);
-  while (size > 0) {
-    const ssize_t put = ::pwrite(fd, at, size, offset);
-    if (put < 0 && errno == EINTR) continue;
-    if (put < 0) return false;
-    if (put == 0) {
-      errno = EIO;
-      return false;
-    }
-    at += put;
-    offset += put;
-    size -= static_cast<std::size_t>(put);
-  }
-  return true;
+  const char* bytes = static_cast<const char*>(data);
+  return writeEvery(size, [&](std::size_t done, std::size_t left) {
+    return ::pwrite(fd, bytes + done, left, offset + static_cast<off_t>(done));
+  });
 }
 
 std::int64_t readUpTo(int fd, void* data, std::size_t size) {
-  char* at = static_cast<char*>(data);
-  std::size_t done = 0;
-  while (done < size) {
-    const ssize_t got = ::read(fd, at + done, size - done);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return -1;
-    if (got == 0) break;
-    done += static_cast<std::size_t>(got);
-  }
-  return static_cast<std::int64_t>(done);
+  char* bytes = static_cast<char*>(data);
+  return readAsMuch(size, [&](std::size_t done, std::size_t left) { return ::read(fd, bytes + done, left); });
 }
 
 std::int64_t readUpToAt(int fd, void* data, std::size_t size, off_t offset) {
-  char* at = static_cast<char*>(data);
-  std::size_t done = 0;
-  while (done < size) {
-    const ssize_t got = ::pread(fd, at + done, size - done, offset + static_cast<off_t>(done));
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return -1;
-    if (got == 0) break;
-    done += static_cast<std::size_t>(got);
-  }
-  return static_cast<std::int64_t>(done);
+  char* bytes = static_cast<char*>(data);
+  return readAsMuch(size, [&](std::size_t done, std::size_t left) {
+    return ::pread(fd, bytes + done, left, offset + static_cast<off_t>(done));
+  });
 }
 
 namespace {

@@ -26,18 +26,18 @@
 namespace carvetra {
 namespace {
 
-enum class Special { Pipe, Socket, Folder };
+enum class Planted { Pipe, Socket, Folder };
 
-void PrintTo(Special s, std::ostream* os) {
-  *os << (s == Special::Pipe ? "Pipe" : s == Special::Socket ? "Socket" : "Folder");
+void PrintTo(Planted s, std::ostream* os) {
+  *os << (s == Planted::Pipe ? "Pipe" : s == Planted::Socket ? "Socket" : "Folder");
 }
 
-void plant(Special kind, const std::string& path) {
+void plant(Planted kind, const std::string& path) {
   switch (kind) {
-    case Special::Pipe:
+    case Planted::Pipe:
       ASSERT_EQ(::mkfifo(path.c_str(), 0666), 0);
       return;
-    case Special::Socket: {
+    case Planted::Socket: {
       sockaddr_un address{};
       address.sun_family = AF_UNIX;
       ASSERT_LT(path.size(), sizeof address.sun_path);
@@ -47,17 +47,17 @@ void plant(Special kind, const std::string& path) {
       ::close(fd);
       return;
     }
-    case Special::Folder:
+    case Planted::Folder:
       ASSERT_TRUE(std::filesystem::create_directory(path));
       return;
   }
 }
 
-std::filesystem::file_type typeOf(Special kind) {
+std::filesystem::file_type typeOf(Planted kind) {
   switch (kind) {
-    case Special::Pipe: return std::filesystem::file_type::fifo;
-    case Special::Socket: return std::filesystem::file_type::socket;
-    case Special::Folder: break;
+    case Planted::Pipe: return std::filesystem::file_type::fifo;
+    case Planted::Socket: return std::filesystem::file_type::socket;
+    case Planted::Folder: break;
   }
   return std::filesystem::file_type::directory;
 }
@@ -72,7 +72,7 @@ const char* const kLoginFailed =
     "Attenzione: si \xC3\xA8 verificato un errore durante la procedura di lettura della password. "
     "Si consiglia di reinstallare il software.";
 
-class SpecialFiles : public test::GuiTest, public ::testing::WithParamInterface<Special> {
+class PlantedFiles : public test::GuiTest, public ::testing::WithParamInterface<Planted> {
  protected:
   void SetUp() override {
     GuiTest::SetUp();
@@ -84,7 +84,7 @@ class SpecialFiles : public test::GuiTest, public ::testing::WithParamInterface<
     GuiTest::TearDown();
   }
 
-  // Plants the special file under name in the program folder; returns its path.
+  // Plants the pipe, socket or folder under name in the program folder; returns its path.
   std::string planted(const std::string& name) {
     const std::string path = dir.file(name);
     plant(GetParam(), path);
@@ -106,10 +106,10 @@ class SpecialFiles : public test::GuiTest, public ::testing::WithParamInterface<
   }
 };
 
-INSTANTIATE_TEST_SUITE_P(Kinds, SpecialFiles, ::testing::Values(Special::Pipe, Special::Socket, Special::Folder),
+INSTANTIATE_TEST_SUITE_P(Kinds, PlantedFiles, ::testing::Values(Planted::Pipe, Planted::Socket, Planted::Folder),
                          ::testing::PrintToStringParamName());
 
-TEST_P(SpecialFiles, ThePasswordFileGivesTheReadingError) {
+TEST_P(PlantedFiles, ThePasswordFileGivesTheReadingError) {
   const std::string path = planted("unins000.dll");
   startProgram();
   auto* login = findWindow<TfrmPassword>();
@@ -120,7 +120,7 @@ TEST_P(SpecialFiles, ThePasswordFileGivesTheReadingError) {
   EXPECT_TRUE(login->isVisible());
 }
 
-TEST_P(SpecialFiles, AnArchiveGivesTheAccessMessageInEditorsAndSearches) {
+TEST_P(PlantedFiles, AnArchiveGivesTheAccessMessageInEditorsAndSearches) {
   createEditors();
   const std::string vehicles = planted("Veicoli.pro");
   const std::string certificates = planted("2021.pra");
@@ -151,7 +151,7 @@ TEST_P(SpecialFiles, AnArchiveGivesTheAccessMessageInEditorsAndSearches) {
   expectRefused(MsgKind::Critical, kAccessMessage.data(), "Nuovo certificato", certificates);
 }
 
-TEST_P(SpecialFiles, TheSettingsFileIsLeftAsItIs) {
+TEST_P(PlantedFiles, TheSettingsFileIsLeftAsItIs) {
   createEditors();
   const std::string path = planted("Carvetra.ini");
   activate(deleghe.get());
@@ -167,7 +167,7 @@ TEST_P(SpecialFiles, TheSettingsFileIsLeftAsItIs) {
   EXPECT_EQ(std::filesystem::symlink_status(path, ec).type(), typeOf(GetParam()));
 }
 
-TEST_P(SpecialFiles, TheExportTargetGivesTheExportMessage) {
+TEST_P(PlantedFiles, TheExportTargetGivesTheExportMessage) {
   createEditors();
   const std::string path = planted("Veicoli_e_Proprietari.xls");
   auto w = open<TfrmExpVeicoli>(veicoli.get());
@@ -179,7 +179,7 @@ TEST_P(SpecialFiles, TheExportTargetGivesTheExportMessage) {
   EXPECT_TRUE(opened.empty());
 }
 
-TEST_P(SpecialFiles, AnAttachmentSourceOrTargetGivesTheCopyFailure) {
+TEST_P(PlantedFiles, AnAttachmentSourceOrTargetGivesTheCopyFailure) {
   createEditors();
   test::TempDir elsewhere;
   const std::string folder = dir.file("Documenti_Allegati");
@@ -187,20 +187,20 @@ TEST_P(SpecialFiles, AnAttachmentSourceOrTargetGivesTheCopyFailure) {
   const struct {
     const char* what;
     std::string chosen;
-    std::string special;
+    std::string planted;
   } cases[] = {
-      {"a special file chosen", elsewhere.file("verbale.pdf"), elsewhere.file("verbale.pdf")},
-      {"a special file under the name in the folder", elsewhere.file("scansione.pdf"), folder + "/scansione.pdf"},
+      {"a planted file chosen", elsewhere.file("verbale.pdf"), elsewhere.file("verbale.pdf")},
+      {"a planted file under the name in the folder", elsewhere.file("scansione.pdf"), folder + "/scansione.pdf"},
   };
   test::writeBytes(elsewhere.file("scansione.pdf"), "scan");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    plant(GetParam(), c.special);
+    plant(GetParam(), c.planted);
     attachmentFileChooser() = [&c](QFileDialog&) { return QString::fromStdString(c.chosen); };
     auto w = open<TfrmAllegaCartella>(veicoli.get(), "veicoli");
     click(w.get(), "btnSfoglia01");
     // Refused before any question about replacing it.
-    expectRefused(MsgKind::Warning, kCopyFailed, "Allega file", c.special);
+    expectRefused(MsgKind::Warning, kCopyFailed, "Allega file", c.planted);
     EXPECT_TRUE(text(w.get(), "txtFile01").isEmpty());
   }
 }
