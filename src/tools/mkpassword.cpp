@@ -1,12 +1,13 @@
 // Puts the password file with the delivered password beside the program, unless one is
 // already there: the user's own password survives every rebuild.
-#include <cstdio>
-#include <string>
 #include <unistd.h>
 
+#include <cstdio>
+#include <string>
+
 #include "core/app/crypt.h"
-#include "core/archive/ini.h"
-#include "core/archive/settings.h"
+#include "core/ini/ini.h"
+#include "core/settings/settings_keys.h"
 
 int main(int argc, char** argv) {
   using namespace carvetra;

@@ -1,10 +1,10 @@
-#include "core/archive/ini.h"
+#include "core/ini/ini.h"
 
 #include <unistd.h>
 
 #include "core/archive/atomic_file.h"
 #include "core/archive/file_lock.h"
-#include "core/archive/text.h"
+#include "core/text/text.h"
 
 namespace carvetra {
 
