@@ -9,6 +9,7 @@
 
 #include "bench_archives.h"
 #include "core/search/export_document.h"
+#include "core/search/kinds.h"
 #include "core/search/match.h"
 #include "core/search/result_line.h"
 #include "core/text/text.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/search/kinds.h"
 #include "core/search/match.h"
 #include "core/search/result_line.h"
 #include "core/text/text.h"
