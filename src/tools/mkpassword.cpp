@@ -1,12 +1,11 @@
 // Puts the password file with the delivered password beside the program, unless one is
 // already there: the user's own password survives every rebuild.
-#include <unistd.h>
-
 #include <cstdio>
 #include <string>
 
 #include "core/app/crypt.h"
 #include "core/ini/ini.h"
+#include "core/io/file.h"
 #include "core/settings/settings_keys.h"
 
 int main(int argc, char** argv) {
@@ -16,7 +15,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string path = std::string(argv[1]) + "/" + std::string(kPasswordFile);
-  if (::access(path.c_str(), F_OK) == 0) return 0;
+  if (io::examineFollowing(path).kind != io::Kind::Missing) return 0;
   std::string error;
   const std::string value = scramblePassword(normalisedPassword(kDefaultPassword));
   if (!iniWrite(path, kPasswordSection, kPasswordKey, value, &error)) {

@@ -4,7 +4,7 @@
 
 #include "core/archive/archive_file.h"
 #include "core/archive/record.h"
-#include "core/io/posix_file.h"
+#include "core/io/file.h"
 #include "core/settings/settings_keys.h"
 #include "gui/app/frmavvio.h"
 #include "gui/app/frmcambiapassword.h"
