@@ -1,18 +1,14 @@
 #include "core/archive/ini.h"
 
-#include <unistd.h>
-
-#include "core/archive/atomic_file.h"
-#include "core/archive/file_lock.h"
 #include "core/archive/text.h"
+#include "core/io/file.h"
+#include "core/io/whole_file.h"
 
 namespace carvetra {
 
 namespace {
 
-bool sameName(std::string_view a, std::string_view b) {
-  return asciiUpper(trimmed(a)) == asciiUpper(trimmed(b));
-}
+bool sameName(std::string_view a, std::string_view b) { return asciiUpper(trimmed(a)) == asciiUpper(trimmed(b)); }
 
 // The name of a section header line ("[Name]"), or nothing when the line is not one.
 bool sectionName(std::string_view line, std::string_view& name) {
@@ -44,12 +40,12 @@ std::string oneLine(std::string_view utf8) {
 
 bool IniFile::load(const std::string& path, std::string* error) {
   std::string bytes;
-  if (readWholeFile(path, bytes, error)) {
+  if (io::readWholeFile(path, bytes, error)) {
     parse(bytes);
     return true;
   }
   parse({});
-  return ::access(path.c_str(), F_OK) != 0;
+  return io::examineFollowing(path).kind == io::Kind::Missing;
 }
 
 void IniFile::parse(std::string_view bytes) {
@@ -136,19 +132,18 @@ std::string IniFile::bytes() const {
 }
 
 bool IniFile::save(const std::string& path, std::string* error) const {
-  return writeFileAtomically(path, bytes(), error);
+  return io::writeFileAtomically(path, bytes(), error);
 }
 
 bool updateIniFile(const std::string& path, const std::function<void(IniFile&)>& change, std::string* error) {
-  const int lock = lockReplacedFile(path, error);
-  if (lock < 0) return false;
+  const io::File lock = io::lockReplacedFile(path, error);
+  if (!lock) return false;
   IniFile ini;
   bool ok = ini.load(path, error);
   if (ok) {
     change(ini);
     ok = ini.save(path, error);
   }
-  ::close(lock);
   return ok;
 }
 

@@ -65,8 +65,4 @@ DailyCopyResult makeDailyCopy(const std::string& folder, std::chrono::year_month
 // or written forgets, and the warning comes again rather than never.
 bool firstWarningToday(const std::string& memory, std::chrono::year_month_day today);
 
-// Gives the calling thread a low processor and disk priority, so that the copy in the
-// background takes only what the user's work leaves.
-void lowerThreadPriority();
-
 }  // namespace carvetra

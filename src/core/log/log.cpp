@@ -1,13 +1,9 @@
 #include "core/log/log.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <ctime>
 
-#include "core/io/posix_file.h"
+#include "core/io/file.h"
 
 namespace carvetra {
 
@@ -26,9 +22,7 @@ std::string oneLine(std::string_view text) {
 }
 
 std::string timestamp() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  ::localtime_r(&now, &local);
+  const std::tm local = io::localTime(std::time(nullptr));
   char buf[32];
   std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &local);
   return buf;
@@ -38,21 +32,13 @@ std::string timestamp() {
 // link is not followed and anything but a regular file is left alone, so a planted FIFO
 // never blocks the program.
 void appendToLog(const std::string& path, std::string_view line) {
-  struct stat st {};
-  if (::lstat(path.c_str(), &st) == 0) {
-    if (!S_ISREG(st.st_mode)) return;
-    if (st.st_size >= kLogLimit) {
-      const std::string older = logFolder() + std::string(kOldLogFile);
-      ::rename(path.c_str(), older.c_str());
-    }
-  }
-  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-  if (fd < 0) return;
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-    // One write per line: appends of several workstations do not interleave within it.
-    io::writeAll(fd, line.data(), line.size());
-  }
-  ::close(fd);
+  const io::Entry entry = io::examine(path);
+  if (entry.kind != io::Kind::Missing && entry.kind != io::Kind::File) return;
+  if (entry.kind == io::Kind::File && entry.size >= kLogLimit)
+    io::renamePath(path, logFolder() + std::string(kOldLogFile));
+  io::File log = io::openLog(path);
+  // One write per line: appends of several workstations do not interleave within it.
+  if (log) log.writeAll(line.data(), line.size());
 }
 
 }  // namespace

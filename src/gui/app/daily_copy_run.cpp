@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "core/io/file.h"
 #include "core/log/log.h"
 #include "gui/ui/platform.h"
 
@@ -52,7 +53,7 @@ void DailyCopyRun::start() {
   const std::string folder = programFolder();
   const std::chrono::year_month_day day = today();
   thread_ = std::thread([this, folder, day] {
-    lowerThreadPriority();
+    io::lowerThreadPriority();
     DailyCopyOptions options;
     options.stop = &stop_;
     const DailyCopyResult result = makeDailyCopy(folder, day, options);

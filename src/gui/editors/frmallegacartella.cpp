@@ -10,9 +10,9 @@
 #include <filesystem>
 
 #include "core/archive/archive_file.h"
-#include "core/archive/atomic_file.h"
 #include "core/editors/attachment_name.h"
-#include "core/io/posix_file.h"
+#include "core/io/file.h"
+#include "core/io/whole_file.h"
 #include "core/log/log.h"
 #include "gui/editors/editor_window.h"
 #include "gui/search/editor_link.h"
@@ -208,7 +208,7 @@ void TfrmAllegaCartella::sfoglia(int slot) {
   // the superuser write there.
   const std::string folder = pathBytes(attachmentFolder());
   std::string cause;
-  bool copied = canWrite(folder) || (errno = EACCES, io::fail(&cause, "create folder", folder));
+  bool copied = io::canWrite(folder) || (errno = EACCES, io::fail(&cause, "create folder", folder));
   copied = copied && io::makeFolder(folder, &cause);
   const QString target = attachmentPath(name);
   // Only a file of that name is worth the question: anything else there (a pipe, a
@@ -219,7 +219,7 @@ void TfrmAllegaCartella::sfoglia(int slot) {
     if (sameFile(chosen, target)) return;
     if (!askYesNo(this, QString::fromUtf8(kAskOverwrite))) return;
   }
-  copied = copied && copyFileAtomically(pathBytes(chosen), pathBytes(target), &cause);
+  copied = copied && io::copyFileAtomically(pathBytes(chosen), pathBytes(target), &cause);
   if (copied) return;
   // The card must not name a file that did not reach the folder: the user would take
   // the scan for attached.
