@@ -1,10 +1,14 @@
 #include "core/archive/ini.h"
 
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 #include "core/archive/atomic_file.h"
 #include "core/archive/file_lock.h"
 #include "core/archive/text.h"
+#include "core/io/posix_file.h"
 
 namespace carvetra {
 
@@ -40,11 +44,39 @@ std::string oneLine(std::string_view utf8) {
   return out;
 }
 
+// The whole file, or false when it is missing, is no regular file, cannot be read or
+// holds more than limit bytes; no more than limit + 1 bytes are ever read.
+bool readAtMost(const std::string& path, std::size_t limit, std::string& bytes, std::string* error) {
+  bytes.clear();
+  const int fd = io::openRegular(path, O_RDONLY, false, error);
+  if (fd < 0) return false;
+  char buf[65536];
+  bool ok = true;
+  for (;;) {
+    const std::size_t room = limit == kNoSizeLimit ? sizeof buf : std::min(sizeof buf, limit + 1 - bytes.size());
+    const std::int64_t got = io::readUpTo(fd, buf, room);
+    if (got < 0) {
+      ok = io::fail(error, "read", path);
+      break;
+    }
+    if (got == 0) break;
+    bytes.append(buf, static_cast<std::size_t>(got));
+    if (bytes.size() > limit) {
+      if (error) *error = "read " + path + ": larger than " + std::to_string(limit) + " bytes, left unread";
+      ok = false;
+      break;
+    }
+  }
+  ::close(fd);
+  if (!ok) bytes.clear();
+  return ok;
+}
+
 }  // namespace
 
-bool IniFile::load(const std::string& path, std::string* error) {
+bool IniFile::load(const std::string& path, std::string* error, std::size_t limit) {
   std::string bytes;
-  if (readWholeFile(path, bytes, error)) {
+  if (readAtMost(path, limit, bytes, error)) {
     parse(bytes);
     return true;
   }
@@ -139,11 +171,12 @@ bool IniFile::save(const std::string& path, std::string* error) const {
   return writeFileAtomically(path, bytes(), error);
 }
 
-bool updateIniFile(const std::string& path, const std::function<void(IniFile&)>& change, std::string* error) {
+bool updateIniFile(const std::string& path, const std::function<void(IniFile&)>& change, std::string* error,
+                   std::size_t limit) {
   const int lock = lockReplacedFile(path, error);
   if (lock < 0) return false;
   IniFile ini;
-  bool ok = ini.load(path, error);
+  bool ok = ini.load(path, error, limit);
   if (ok) {
     change(ini);
     ok = ini.save(path, error);

@@ -31,6 +31,7 @@
 #include "gui/ui/text_input.h"
 #include "gui/ui/window_frame.h"
 #include "gui/ui/windows.h"
+#include "gui/ui/write_failure.h"
 
 namespace carvetra {
 
