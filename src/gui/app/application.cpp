@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QSocketNotifier>
 #include <QTranslator>
+#include <unistd.h>
 
 #include "core/app/maker.h"
+#include "core/io/end_signals.h"
 #include "core/log/log.h"
 #include "gui/app/daily_copy_run.h"
 #include "gui/app/startup.h"
@@ -20,6 +23,21 @@ void installItalian(QApplication& app) {
   if (translator->load(QLocale(QLocale::Italian, QLocale::Italy), "qtbase", "_",
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     app.installTranslator(translator);
+}
+
+void endOnSessionEnd(QObject* parent) {
+  const int fd = io::catchEndSignals();
+  if (fd < 0) {
+    logFailure("Avvio", "the end of the session cannot be watched: it would end the program at once");
+    return;
+  }
+  auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, parent);
+  QObject::connect(notifier, &QSocketNotifier::activated, parent, [fd] {
+    char bytes[16];
+    while (::read(fd, bytes, sizeof bytes) > 0) {
+    }
+    endProgram();
+  });
 }
 
 int runApplication(int argc, char** argv) {
@@ -38,6 +56,7 @@ int runApplication(int argc, char** argv) {
     return 1;
   }
   setLogFolder(programFolder());
+  endOnSessionEnd(&app);
   ProgramWindows windows;
   windows.login()->show();
   const DailyCopyRun dailyCopy(windows.login());

@@ -491,7 +491,7 @@ void EditorWindow::save() {
     case SaveOutcome::Changed:
     case SaveOutcome::Failed:
       logFailure("Salva scheda", error);
-      showAccessError();
+      showWriteFailure(this, error, MsgKind::Critical, qstr(kAccessMessage));
       return;
   }
 }
@@ -504,7 +504,9 @@ void EditorWindow::showSaved(const Record& card, std::int64_t index, bool wasSto
 }
 
 void EditorWindow::loadDefaults() {
-  const RememberedDefaults values = readDefaults(dataPath(qstr(kSettingsFile)));
+  std::string cause;
+  const RememberedDefaults values = readDefaults(dataPath(qstr(kSettingsFile)), &cause);
+  if (!cause.empty()) logFailure("Ricorda dati", cause);
   for (const auto& key : kDefaultKeys) {
     const auto value = values.find(key.field.view());
     if (QLineEdit* edit = field(key.field); edit && value != values.end())

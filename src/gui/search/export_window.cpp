@@ -14,6 +14,7 @@
 #include "gui/ui/pictures.h"
 #include "gui/ui/platform.h"
 #include "gui/ui/widgets.h"
+#include "gui/ui/write_failure.h"
 #include "gui/ui/windows.h"
 
 namespace carvetra {
@@ -149,7 +150,7 @@ void ExportWindow::cmdEsportaClick() {
   std::string cause = previewError_;
   if (!previewWhole_ || !writeExport(path, model_->table(), &cause)) {
     logFailure("Esporta archivio", cause);
-    showMessage(this, MsgKind::Plain, QString::fromUtf8(kExportFailed));
+    showWriteFailure(this, cause, MsgKind::Plain, QString::fromUtf8(kExportFailed));
     return;
   }
   if (askYesNo(this, QString::fromUtf8(kAskOpen))) openWithShell('"' + pathText(path) + '"');
