@@ -21,9 +21,16 @@ QString& memoryFolderOverride() {
 }
 
 // One memory per program folder: two installations warn each of their own failures.
+// Empty when there is nowhere of the user's own to keep it: without an absolute HOME
+// the system would name a folder under the root or the working folder, which are
+// nobody's, and the warning is then shown at every failure instead.
 std::string warningMemory() {
   QString folder = memoryFolderOverride();
-  if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+  if (folder.isEmpty()) {
+    if (!QDir::isAbsolutePath(qEnvironmentVariable("HOME"))) return {};
+    folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    if (!QDir::isAbsolutePath(folder)) return {};
+  }
   QDir().mkpath(folder);
   const QByteArray key = QCryptographicHash::hash(dataFolder().toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
   return (folder + "/avviso-copia-" + QString::fromLatin1(key)).toStdString();
@@ -63,7 +70,8 @@ void DailyCopyRun::start() {
 
 void DailyCopyRun::report(const DailyCopyResult& result, std::chrono::year_month_day day) {
   if (!result.error.empty()) logFailure("Copia di sicurezza giornaliera", result.error);
-  if (result.outcome == CopyOutcome::Failed && firstWarningToday(warningMemory(), day)) {
+  const std::string memory = warningMemory();
+  if (result.outcome == CopyOutcome::Failed && (memory.empty() || firstWarningToday(memory, day))) {
     QWidget* over = QApplication::activeModalWidget();
     if (!over) over = QApplication::activeWindow();
     if (!over) over = window_;

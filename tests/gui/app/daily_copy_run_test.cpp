@@ -76,5 +76,35 @@ TEST_F(DailyCopyRunTest, AFailedCopyIsLoggedAndShownOnceThatDay) {
   }
 }
 
+// Without an absolute HOME there is no folder of the user's own for the day's mark: none
+// is written (not under the root, not in the working folder), and the warning comes at
+// every failure instead.
+TEST_F(DailyCopyRunTest, WithoutAnAbsoluteHomeNoMarkIsKeptAndTheWarningRepeats) {
+  setWarningMemoryFolder(QString());
+  const QByteArray home = qgetenv("HOME");
+  const fs::path workingFolder = fs::current_path();
+  const bool rootHadLocal = fs::exists("/.local");
+  test::TempDir working;
+  fs::current_path(working.path());
+  for (const char* value : {static_cast<const char*>(nullptr), "", "relativa/casa"}) {
+    SCOPED_TRACE(value ? value : "unset");
+    if (value) qputenv("HOME", value);
+    else qunsetenv("HOME");
+    test::TempDir folder;
+    setDataFolder(QString::fromStdString(folder.path()));
+    test::writeBytes(folder.file("Veicoli.pro"), "cards");
+    fs::create_directory(folder.file("Backup"));
+    test::makeReadOnly(folder.file("Backup"));
+    messages.clear();
+    start();
+    start();
+    EXPECT_EQ(messages.size(), 2u);
+    EXPECT_TRUE(fs::is_empty(working.path()));
+    EXPECT_EQ(fs::exists("/.local"), rootHadLocal);
+  }
+  fs::current_path(workingFolder);
+  qputenv("HOME", home);
+}
+
 }  // namespace
 }  // namespace carvetra
