@@ -8,6 +8,7 @@
 #   make bench       the benchmarks and the archive generator, then runs them
 #   make fuzz        every fuzz target for FUZZ_SECONDS, with clang
 #   make sanitize    the core and window tests under AddressSanitizer and UBSan
+#   make test-windows  the core's tests built for Windows and run under Wine
 #   make clean       removes the build trees, never the program folder
 BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
@@ -22,7 +23,7 @@ FUZZ_BUILD ?= build-fuzz
 # a folder name with "$" in it stays as it is.
 PROGRAM = "$${CARVETRA_HOME:-$$HOME/Carvetra}/carvetra"
 
-.PHONY: deps configure program build install run uninstall test benchmarks bench fuzz sanitize clean
+.PHONY: deps configure program build install run uninstall test test-windows benchmarks bench fuzz sanitize clean
 
 # configure FOLDER, FLAGS: configures the folder with those flags. CMake runs every time
 # (a fraction of a second), so that a package just installed is found and flags given on
@@ -94,5 +95,10 @@ sanitize:
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target core_tests gui_tests
 	cd $(SANITIZE_BUILD)/tests && ./core_tests --gtest_brief=1 && QT_QPA_PLATFORM=offscreen ./gui_tests --gtest_brief=1
 
+# The core and its tests cross-compiled with mingw-w64 and run under Wine.
+WINDOWS_TESTS_BUILD ?= build-windows-tests
+test-windows:
+	@WERROR=$(WERROR) bash scripts/test-windows $(WINDOWS_TESTS_BUILD)
+
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(WINDOWS_TESTS_BUILD)

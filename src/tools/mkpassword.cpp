@@ -2,11 +2,11 @@
 // already there: the user's own password survives every rebuild.
 #include <cstdio>
 #include <string>
-#include <unistd.h>
 
 #include "core/app/crypt.h"
 #include "core/archive/ini.h"
 #include "core/archive/settings.h"
+#include "core/io/file.h"
 
 int main(int argc, char** argv) {
   using namespace carvetra;
@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string path = std::string(argv[1]) + "/" + std::string(kPasswordFile);
-  if (::access(path.c_str(), F_OK) == 0) return 0;
+  if (io::examineFollowing(path).kind != io::Kind::Missing) return 0;
   std::string error;
   const std::string value = scramblePassword(normalisedPassword(kDefaultPassword));
   if (!iniWrite(path, kPasswordSection, kPasswordKey, value, &error)) {

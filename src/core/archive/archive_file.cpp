@@ -1,62 +1,38 @@
 #include "core/archive/archive_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <vector>
 
 #include "core/archive/card_save.h"
-#include "core/io/posix_file.h"
+#include "core/io/file.h"
 
 namespace carvetra {
-
-namespace {
-
-bool modeWritable(const std::string& path) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return false;
-  return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 && ::access(path.c_str(), W_OK) == 0;
-}
-
-}  // namespace
-
-bool canWrite(const std::string& path) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) == 0) return modeWritable(path);
-  return modeWritable(io::folderOf(path));
-}
-
-ArchiveFile::~ArchiveFile() {
-  if (fd_ >= 0) ::close(fd_);
-}
 
 bool ArchiveFile::fail(const std::string& what) { return io::fail(&error_, what, path_); }
 
 bool ArchiveFile::open(const std::string& path, int recordSize) {
-  if (fd_ >= 0) close();
+  if (file_) close();
   path_ = path;
   recordSize_ = recordSize;
   position_ = 0;
   error_.clear();
-  if (!canWrite(path)) {
+  if (!io::canWrite(path)) {
     errno = EACCES;
     return fail("open");
   }
-  fd_ = io::openRegular(path, O_RDWR, true, &error_);
-  return fd_ >= 0;
+  file_ = io::openRegular(path, io::Access::ReadWrite, true, &error_);
+  return static_cast<bool>(file_);
 }
 
 std::int64_t ArchiveFile::count() {
-  struct stat st {};
-  if (fd_ < 0 || ::fstat(fd_, &st) != 0) {
+  const std::int64_t size = file_ ? file_.size() : -1;
+  if (size < 0) {
     fail("count");
     return -1;
   }
-  return st.st_size / recordSize_;
+  return size / recordSize_;
 }
 
 bool ArchiveFile::seek(std::int64_t index) {
@@ -71,8 +47,7 @@ bool ArchiveFile::seek(std::int64_t index) {
 }
 
 bool ArchiveFile::read(std::uint8_t* record) {
-  const std::int64_t got =
-      io::readUpToAt(fd_, record, static_cast<std::size_t>(recordSize_), static_cast<off_t>(position_) * recordSize_);
+  const std::int64_t got = file_.readUpToAt(record, static_cast<std::size_t>(recordSize_), position_ * recordSize_);
   if (got < 0) return fail("read");
   if (got < recordSize_) {
     errno = EIO;
@@ -83,8 +58,8 @@ bool ArchiveFile::read(std::uint8_t* record) {
 }
 
 std::int64_t ArchiveFile::readMany(std::uint8_t* records, std::int64_t n) {
-  const std::int64_t done = io::readUpToAt(fd_, records, static_cast<std::size_t>(n * recordSize_),
-                                           static_cast<off_t>(position_) * recordSize_);
+  const std::int64_t done =
+      file_.readUpToAt(records, static_cast<std::size_t>(n * recordSize_), position_ * recordSize_);
   if (done < 0) {
     fail("read");
     return -1;
@@ -95,9 +70,8 @@ std::int64_t ArchiveFile::readMany(std::uint8_t* records, std::int64_t n) {
 }
 
 bool ArchiveFile::writeAt(std::int64_t index, const std::uint8_t* record) {
-  if (!io::writeAllAt(fd_, record, static_cast<std::size_t>(recordSize_), static_cast<off_t>(index) * recordSize_))
-    return fail("write");
-  if (::fdatasync(fd_) != 0) return fail("flush");
+  if (!file_.writeAllAt(record, static_cast<std::size_t>(recordSize_), index * recordSize_)) return fail("write");
+  if (!file_.flush()) return fail("flush");
   return true;
 }
 
@@ -119,7 +93,7 @@ std::int64_t ArchiveFile::appendHoldingLock(const std::uint8_t* record) {
   if (index < 0 || !lockCard(index, LockKind::Exclusive)) return -1;
   const bool ok = writeAt(index, record);
   // A full disk may have taken part of the record: cut the file back to whole records.
-  if (!ok && ::ftruncate(fd_, static_cast<off_t>(index) * recordSize_) != 0)
+  if (!ok && !file_.truncate(index * recordSize_))
     error_ += "; the partial record stays (the next append overwrites it)";
   unlockCard(index);
   if (!ok) return -1;
@@ -128,24 +102,22 @@ std::int64_t ArchiveFile::appendHoldingLock(const std::uint8_t* record) {
 }
 
 bool ArchiveFile::lockAppends() {
-  return lockBytes(fd_, LockKind::Exclusive, kAppendLockByte, 1) || fail("lock appends of");
+  return file_.lock(LockKind::Exclusive, kAppendLockByte, 1) || fail("lock appends of");
 }
 
-bool ArchiveFile::unlockAppends() { return unlockBytes(fd_, kAppendLockByte, 1) || fail("unlock appends of"); }
+bool ArchiveFile::unlockAppends() { return file_.unlock(kAppendLockByte, 1) || fail("unlock appends of"); }
 
 bool ArchiveFile::lockCard(std::int64_t index, LockKind kind) {
-  return lockBytes(fd_, kind, index * recordSize_, recordSize_) || fail("lock a card of");
+  return file_.lock(kind, index * recordSize_, recordSize_) || fail("lock a card of");
 }
 
 bool ArchiveFile::unlockCard(std::int64_t index) {
-  return unlockBytes(fd_, index * recordSize_, recordSize_) || fail("unlock a card of");
+  return file_.unlock(index * recordSize_, recordSize_) || fail("unlock a card of");
 }
 
 bool ArchiveFile::close() {
-  if (fd_ < 0) return true;
-  const int fd = fd_;
-  fd_ = -1;
-  if (::close(fd) != 0) return fail("close");
+  if (!file_) return true;
+  if (!file_.close()) return fail("close");
   return true;
 }
 

@@ -5,10 +5,12 @@
 #include <functional>
 #include <string>
 
-#include "core/archive/file_lock.h"
 #include "core/archive/record.h"
+#include "core/io/file.h"
 
 namespace carvetra {
+
+using io::LockKind;
 
 // The byte the append lock covers: beyond any archive a disk can hold, and within the
 // offsets that NFS, SMB and Windows' LockFileEx all accept. Appends hold it exclusive; a
@@ -19,7 +21,6 @@ inline constexpr std::int64_t kAppendLockByte = std::int64_t{1} << 62;
 class ArchiveFile {
  public:
   ArchiveFile() = default;
-  ~ArchiveFile();
   ArchiveFile(const ArchiveFile&) = delete;
   ArchiveFile& operator=(const ArchiveFile&) = delete;
 
@@ -67,7 +68,7 @@ class ArchiveFile {
   bool fail(const std::string& what);
   bool writeAt(std::int64_t index, const std::uint8_t* record);
 
-  int fd_ = -1;
+  io::File file_;
   int recordSize_ = 0;
   std::int64_t position_ = 0;
   std::string path_;
@@ -81,8 +82,7 @@ std::int64_t countCards(const std::string& path, int recordSize, std::string* er
 bool readCard(const std::string& path, std::int64_t index, Record& card, std::string* error = nullptr);
 // Overwrites card index in place; at index == count the card is appended instead, under
 // the append lock, so it never lands on a card another workstation has just added.
-bool updateCard(const std::string& path, std::int64_t index, const Record& card,
-                std::string* error = nullptr);
+bool updateCard(const std::string& path, std::int64_t index, const Record& card, std::string* error = nullptr);
 // Returns the index of the new card, or -1.
 std::int64_t appendCard(const std::string& path, const Record& card, std::string* error = nullptr);
 
@@ -112,9 +112,5 @@ inline void prefetchAhead(const std::uint8_t* record, int recordSize, int slotOf
                             static_cast<std::uintptr_t>(slotOffset);
   __builtin_prefetch(reinterpret_cast<const void*>(at));
 }
-
-// True when the file (or, when it is missing, its folder) can be written. Write
-// permission bits are honoured even for the superuser, like a read-only attribute.
-bool canWrite(const std::string& path);
 
 }  // namespace carvetra

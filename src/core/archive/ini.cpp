@@ -1,22 +1,16 @@
 #include "core/archive/ini.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 
-#include "core/archive/atomic_file.h"
-#include "core/archive/file_lock.h"
 #include "core/archive/text.h"
-#include "core/io/posix_file.h"
+#include "core/io/file.h"
+#include "core/io/whole_file.h"
 
 namespace carvetra {
 
 namespace {
 
-bool sameName(std::string_view a, std::string_view b) {
-  return asciiUpper(trimmed(a)) == asciiUpper(trimmed(b));
-}
+bool sameName(std::string_view a, std::string_view b) { return asciiUpper(trimmed(a)) == asciiUpper(trimmed(b)); }
 
 // The name of a section header line ("[Name]"), or nothing when the line is not one.
 bool sectionName(std::string_view line, std::string_view& name) {
@@ -48,13 +42,13 @@ std::string oneLine(std::string_view utf8) {
 // holds more than limit bytes; no more than limit + 1 bytes are ever read.
 bool readAtMost(const std::string& path, std::size_t limit, std::string& bytes, std::string* error) {
   bytes.clear();
-  const int fd = io::openRegular(path, O_RDONLY, false, error);
-  if (fd < 0) return false;
+  const io::File file = io::openRegular(path, io::Access::Read, false, error);
+  if (!file) return false;
   char buf[65536];
   bool ok = true;
   for (;;) {
     const std::size_t room = limit == kNoSizeLimit ? sizeof buf : std::min(sizeof buf, limit + 1 - bytes.size());
-    const std::int64_t got = io::readUpTo(fd, buf, room);
+    const std::int64_t got = file.readUpToAt(buf, room, static_cast<std::int64_t>(bytes.size()));
     if (got < 0) {
       ok = io::fail(error, "read", path);
       break;
@@ -67,7 +61,6 @@ bool readAtMost(const std::string& path, std::size_t limit, std::string& bytes, 
       break;
     }
   }
-  ::close(fd);
   if (!ok) bytes.clear();
   return ok;
 }
@@ -81,7 +74,7 @@ bool IniFile::load(const std::string& path, std::string* error, std::size_t limi
     return true;
   }
   parse({});
-  return ::access(path.c_str(), F_OK) != 0;
+  return io::examineFollowing(path).kind == io::Kind::Missing;
 }
 
 void IniFile::parse(std::string_view bytes) {
@@ -168,20 +161,19 @@ std::string IniFile::bytes() const {
 }
 
 bool IniFile::save(const std::string& path, std::string* error) const {
-  return writeFileAtomically(path, bytes(), error);
+  return io::writeFileAtomically(path, bytes(), error);
 }
 
 bool updateIniFile(const std::string& path, const std::function<void(IniFile&)>& change, std::string* error,
                    std::size_t limit) {
-  const int lock = lockReplacedFile(path, error);
-  if (lock < 0) return false;
+  const io::File lock = io::lockReplacedFile(path, error);
+  if (!lock) return false;
   IniFile ini;
   bool ok = ini.load(path, error, limit);
   if (ok) {
     change(ini);
     ok = ini.save(path, error);
   }
-  ::close(lock);
   return ok;
 }
 

@@ -1,27 +1,17 @@
 #include "core/backup/daily_copy.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <linux/ioprio.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <optional>
 #include <vector>
 
 #include "core/archive/archive_file.h"
-#include "core/archive/atomic_file.h"
-#include "core/archive/file_lock.h"
 #include "core/archive/record.h"
 #include "core/archive/settings.h"
-#include "core/io/posix_file.h"
+#include "core/io/file.h"
+#include "core/io/whole_file.h"
 
 namespace carvetra {
 
@@ -46,41 +36,9 @@ Failure failure(std::string_view what, const std::string& path) {
   return f;
 }
 
-// The file descriptor closed at the end of its scope.
-class Fd {
- public:
-  explicit Fd(int fd = -1) : fd_(fd) {}
-  ~Fd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  void reset(int fd) {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = fd;
-  }
-  int get() const { return fd_; }
-  bool ok() const { return fd_ >= 0; }
-  // Closes now, reporting a failure a late write may only show here.
-  bool close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
-  }
+using io::Kind;
 
- private:
-  int fd_;
-};
-
-enum class Kind { Missing, File, Folder, Other };
-
-Kind kindOf(const std::string& path) {
-  struct stat st {};
-  if (::lstat(path.c_str(), &st) != 0) return Kind::Missing;
-  if (S_ISREG(st.st_mode)) return Kind::File;
-  if (S_ISDIR(st.st_mode)) return Kind::Folder;
-  return Kind::Other;
-}
+Kind kindOf(const std::string& path) { return io::examine(path).kind; }
 
 bool isDigits(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -102,23 +60,10 @@ bool isDailyCopyName(std::string_view name) {
       .ok();
 }
 
-std::vector<std::string> namesIn(const std::string& folder) {
-  std::vector<std::string> names;
-  DIR* dir = ::opendir(folder.c_str());
-  if (!dir) return names;
-  while (const dirent* entry = ::readdir(dir)) {
-    const std::string name = entry->d_name;
-    if (name != "." && name != "..") names.push_back(name);
-  }
-  ::closedir(dir);
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 // The dated folders of Backup/, newest first. Names sort as their days do.
 std::vector<std::string> dailyCopies(const std::string& backup) {
   std::vector<std::string> copies;
-  for (const std::string& name : namesIn(backup))
+  for (const std::string& name : io::namesIn(backup))
     if (isDailyCopyName(name) && kindOf(backup + "/" + name) == Kind::Folder) copies.push_back(name);
   std::reverse(copies.begin(), copies.end());
   return copies;
@@ -134,11 +79,12 @@ std::optional<Failure> flushFolder(const std::string& path) {
 
 // A source file opened for reading, refused when it is no regular file (a pipe planted
 // under the name would otherwise hold the copy forever).
-std::optional<Failure> openSource(const std::string& path, Fd& fd, struct stat& st) {
+std::optional<Failure> openSource(const std::string& path, io::File& file, std::int64_t& size) {
   Failure f;
-  fd.reset(io::openRegular(path, O_RDONLY, false, &f.text));
-  if (!fd.ok()) return f;
-  if (::fstat(fd.get(), &st) != 0) return failure("examine", path);
+  file = io::openRegular(path, io::Access::Read, false, &f.text);
+  if (!file) return f;
+  size = file.size();
+  if (size < 0) return failure("examine", path);
   return std::nullopt;
 }
 
@@ -153,21 +99,27 @@ class DailyCopy {
   }
 
   DailyCopyResult run() {
+    DailyCopyResult result = copy();
+    result.newestFutureCopy = newestFutureCopy();
+    return result;
+  }
+
+ private:
+  DailyCopyResult copy() {
     switch (kindOf(dated_)) {
       case Kind::Folder: return {CopyOutcome::AlreadyMade, {}};
       case Kind::Missing: break;
       default: return failed({"copy into " + dated_ + ": a file of that name is in the way"});
     }
     if (auto f = openBackupFolder()) return failed(*f);
-    Fd lock;
+    io::File lock;
     bool busy = false;
     if (auto f = takeLock(lock, busy)) return failed(*f);
     if (busy) return {CopyOutcome::Elsewhere, {}};
     // Made by another workstation between the first look and the lock.
     if (kindOf(dated_) == Kind::Folder) return {CopyOutcome::AlreadyMade, {}};
-    const std::vector<std::string> earlier = dailyCopies(backup_);
     previous_.clear();
-    for (const std::string& name : earlier)
+    for (const std::string& name : dailyCopies(backup_))
       if (name < dailyCopyName(today_)) {
         previous_ = backup_ + "/" + name;
         break;
@@ -179,8 +131,7 @@ class DailyCopy {
       if (f) return failed(*f);
       return {CopyOutcome::Stopped, {}};
     }
-    if (::rename(work_.c_str(), dated_.c_str()) != 0) {
-      const Failure renamed = failure("rename to " + dated_ + ":", work_);
+    if (Failure renamed; !io::renamePath(work_, dated_, &renamed.text)) {
       discardWork();
       return failed(renamed);
     }
@@ -188,7 +139,6 @@ class DailyCopy {
     return {CopyOutcome::Made, removeOldCopies()};
   }
 
- private:
   static DailyCopyResult failed(const Failure& f) { return {CopyOutcome::Failed, f.text}; }
 
   bool stopped() const { return options_.stop && options_.stop->load(); }
@@ -197,11 +147,11 @@ class DailyCopy {
     switch (kindOf(backup_)) {
       case Kind::Folder: break;
       case Kind::Missing:
-        if (!canWrite(backup_)) {
+        if (!io::canWrite(backup_)) {
           errno = EACCES;
           return failure("create folder", backup_);
         }
-        if (::mkdir(backup_.c_str(), 0777) != 0 && errno != EEXIST) return failure("create folder", backup_);
+        if (Failure f; !io::makeNewFolder(backup_, &f.text) && errno != EEXIST) return f;
         if (kindOf(backup_) != Kind::Folder) {
           errno = ENOTDIR;
           return failure("open folder", backup_);
@@ -212,7 +162,7 @@ class DailyCopy {
         errno = ENOTDIR;
         return failure("open folder", backup_);
     }
-    if (!canWrite(backup_)) {
+    if (!io::canWrite(backup_)) {
       errno = EACCES;
       return failure("write into", backup_);
     }
@@ -221,17 +171,12 @@ class DailyCopy {
 
   // The lock file is never replaced or removed, so whoever opens it locks the same file.
   // busy: another holds it.
-  std::optional<Failure> takeLock(Fd& lock, bool& busy) {
+  std::optional<Failure> takeLock(io::File& lock, bool& busy) {
     const std::string path = backup_ + "/" + std::string(kLockFile);
-    lock.reset(::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
-    if (!lock.ok()) return failure("open", path);
-    struct stat st {};
-    if (::fstat(lock.get(), &st) != 0) return failure("examine", path);
-    if (!S_ISREG(st.st_mode)) {
-      errno = EINVAL;
-      return failure("lock (not a regular file)", path);
-    }
-    if (tryLockBytes(lock.get(), LockKind::Exclusive, 0, 0)) return std::nullopt;
+    Failure f;
+    lock = io::openRegular(path, io::Access::ReadWrite, true, &f.text);
+    if (!lock) return f;
+    if (lock.tryLock(io::LockKind::Exclusive, 0, 0)) return std::nullopt;
     if (errno != EAGAIN) return failure("lock", path);
     busy = true;
     return std::nullopt;
@@ -239,27 +184,20 @@ class DailyCopy {
 
   std::optional<Failure> copyAll() {
     // What an earlier copy cut short by a kill left behind.
-    std::error_code ec;
-    if (kindOf(work_) != Kind::Missing) std::filesystem::remove_all(work_, ec);
-    if (ec) {
-      errno = ec.value();
-      return failure("remove", work_);
-    }
-    if (::mkdir(work_.c_str(), 0777) != 0) return failure("create folder", work_);
+    if (Failure f; !io::removeTree(work_, &f.text) || !io::makeNewFolder(work_, &f.text)) return f;
     made_ = true;
 
-    for (const std::string& name : namesIn(folder_)) {
+    for (const std::string& name : io::namesIn(folder_)) {
       if (stopped()) return std::nullopt;
       const std::string source = folder_ + "/" + name;
       // The files the program itself opens under these names, links followed; a pipe
       // or a folder under such a name is nothing the program could use.
-      struct stat st {};
-      if (::stat(source.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+      if (io::examineFollowing(source).kind != Kind::File) continue;
       std::optional<Failure> f;
       if (const int size = recordSizeOf(name)) {
         f = copyArchive(name, size);
       } else if (name == kSettingsFile || name == kPasswordFile) {
-        f = copyFile(source, work_ + "/" + name);
+        f = copyFile(source, work_ + "/" + name, earlierCopyOf(name));
       } else {
         continue;
       }
@@ -284,54 +222,85 @@ class DailyCopy {
     if (options_.fileDone) options_.fileDone(name);
   }
 
-  // The archive under its append lock, held shared: appends wait until it is copied.
+  // The same file of the most recent earlier copy, or "" when there is none.
+  std::string earlierCopyOf(const std::string& name) const {
+    return previous_.empty() ? std::string() : previous_ + "/" + name;
+  }
+
+  // The archive as it is when its copy starts: its cards then, whole, each part read
+  // under a shared lock on its cards. The append lock is held only while the size is
+  // taken, so a save on another workstation waits for one part at most, never for the
+  // copy of the whole archive; a card appended meanwhile belongs to tomorrow's copy.
   std::optional<Failure> copyArchive(const std::string& name, int recordSize) {
     const std::string source = folder_ + "/" + name;
     const std::string target = work_ + "/" + name;
-    Fd from;
-    struct stat st {};
-    if (auto f = openSource(source, from, st)) return f;
-    if (!lockBytes(from.get(), LockKind::Shared, kAppendLockByte, 1)) return failure("lock appends of", source);
-    if (::fstat(from.get(), &st) != 0) return failure("examine", source);
-    const std::int64_t size = st.st_size;
+    io::File from;
+    std::int64_t size = 0;
+    if (auto f = openSource(source, from, size)) return f;
+    if (!from.lock(io::LockKind::Shared, kAppendLockByte, 1)) return failure("lock appends of", source);
+    size = from.size();
+    from.unlock(kAppendLockByte, 1);
+    if (size < 0) return failure("examine", source);
     const std::int64_t part = std::max<std::int64_t>(1, kPartBytes / recordSize) * recordSize;
-
-    if (!previous_.empty()) {
-      const std::string earlier = previous_ + "/" + name;
-      bool same = false;
-      if (auto f = sameBytes(from.get(), source, earlier, size, part, same)) return f;
-      // Another link to the same bytes; where links are refused, a copy after all.
-      if (same && ::link(earlier.c_str(), target.c_str()) == 0) return std::nullopt;
-    }
-    return copyBytes(from.get(), source, target, size, part);
+    return linkOrCopy(from, source, target, earlierCopyOf(name), size, part);
   }
 
-  // Whether the file at earlier holds exactly the size bytes of the open source.
-  std::optional<Failure> sameBytes(int from, const std::string& source, const std::string& earlier,
+  // A whole file (settings, password, attachment): each is replaced by rename, never
+  // written in place by the program, so what is opened is one whole version of it.
+  std::optional<Failure> copyFile(const std::string& source, const std::string& target, const std::string& earlier) {
+    io::File from;
+    std::int64_t size = 0;
+    if (auto f = openSource(source, from, size)) return f;
+    return linkOrCopy(from, source, target, earlier, size, 0);
+  }
+
+  // Links are made only between copies: target becomes another name of the earlier
+  // copy's file when that holds the same bytes, and a copy of its own otherwise (a
+  // clone, where the file system can give one). A link to the live file would be no
+  // copy at all: other programs write the files they open in place.
+  std::optional<Failure> linkOrCopy(io::File& from, const std::string& source, const std::string& target,
+                                    const std::string& earlier, std::int64_t size, std::int64_t part) {
+    if (!earlier.empty()) {
+      bool same = false;
+      if (auto f = sameBytes(from, source, earlier, size, part, same)) return f;
+      // Where links are refused, a copy after all.
+      if (same && io::hardLink(earlier, target)) return std::nullopt;
+    }
+    return copyBytes(from, source, target, size, part);
+  }
+
+  // Whether the file at earlier holds exactly the size bytes of the open source, and is
+  // another file than the source (a copy made in the days of links to live files may
+  // still be one). part 0: no card locks (no archive), the file compared in blocks.
+  std::optional<Failure> sameBytes(io::File& from, const std::string& source, const std::string& earlier,
                                    std::int64_t size, std::int64_t part, bool& same) {
     same = false;
-    Fd other;
-    struct stat st {};
-    if (kindOf(earlier) != Kind::File || openSource(earlier, other, st) || st.st_size != size) return std::nullopt;
-    std::vector<char> ours(static_cast<std::size_t>(std::min(part, std::max<std::int64_t>(size, 1))));
+    io::File other;
+    std::int64_t otherSize = 0;
+    const io::Entry entry = io::examine(earlier);
+    if (entry.kind != Kind::File || entry.identity == from.identity() || openSource(earlier, other, otherSize) ||
+        otherSize != size)
+      return std::nullopt;
+    const std::int64_t step = part > 0 ? part : kPartBytes;
+    std::vector<char> ours(static_cast<std::size_t>(std::min(step, std::max<std::int64_t>(size, 1))));
     std::vector<char> theirs(ours.size());
-    for (std::int64_t at = 0; at < size; at += part) {
+    for (std::int64_t at = 0; at < size; at += step) {
       if (stopped()) return std::nullopt;
-      const std::int64_t n = std::min(part, size - at);
-      if (!lockBytes(from, LockKind::Shared, at, n)) return failure("lock cards of", source);
+      const std::int64_t n = std::min(step, size - at);
+      if (part > 0 && !from.lock(io::LockKind::Shared, at, n)) return failure("lock cards of", source);
       const bool read = readAll(from, ours.data(), n, at);
-      unlockBytes(from, at, n);
+      if (part > 0) from.unlock(at, n);
       if (!read) return failure("read", source);
       // The earlier copy unreadable: a fresh copy does better than a link to it.
-      if (!readAll(other.get(), theirs.data(), n, at)) return std::nullopt;
+      if (!readAll(other, theirs.data(), n, at)) return std::nullopt;
       if (std::memcmp(ours.data(), theirs.data(), static_cast<std::size_t>(n)) != 0) return std::nullopt;
     }
     same = true;
     return std::nullopt;
   }
 
-  static bool readAll(int fd, char* buffer, std::int64_t n, std::int64_t at) {
-    const std::int64_t got = io::readUpToAt(fd, buffer, static_cast<std::size_t>(n), at);
+  static bool readAll(const io::File& file, char* buffer, std::int64_t n, std::int64_t at) {
+    const std::int64_t got = file.readUpToAt(buffer, static_cast<std::size_t>(n), at);
     if (got == n) return true;
     if (got >= 0) errno = EIO;  // cut short under the lock: not the file it was
     return false;
@@ -339,36 +308,35 @@ class DailyCopy {
 
   // Copies the first size bytes of the open source to a new file target, part by part,
   // each part under a shared lock on its cards (part 0 means no locks: no archive).
-  std::optional<Failure> copyBytes(int from, const std::string& source, const std::string& target,
+  std::optional<Failure> copyBytes(io::File& from, const std::string& source, const std::string& target,
                                    std::int64_t size, std::int64_t part) {
-    // The system takes the umask away from the mode; asking for the umask here would
-    // change it for a moment under the windows' thread.
-    Fd to(::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-    if (!to.ok()) return failure("create", target);
+    Failure created;
+    io::File to = io::createNewFile(target, &created.text);
+    if (!to) return created;
     const std::int64_t step = part > 0 ? part : kPartBytes;
     std::vector<char> buffer;
     for (std::int64_t at = 0; at < size; at += step) {
       if (stopped()) return std::nullopt;
       const std::int64_t n = std::min(step, size - at);
-      if (part > 0 && !lockBytes(from, LockKind::Shared, at, n)) return failure("lock cards of", source);
-      const std::optional<Failure> f = copyPart(from, source, to.get(), target, at, n, buffer);
-      if (part > 0) unlockBytes(from, at, n);
+      if (part > 0 && !from.lock(io::LockKind::Shared, at, n)) return failure("lock cards of", source);
+      const std::optional<Failure> f = copyPart(from, source, to, target, at, n, buffer);
+      if (part > 0) from.unlock(at, n);
       if (f) return f;
     }
     if (stopped()) return std::nullopt;
-    if (::fdatasync(to.get()) != 0) return failure("flush", target);
+    if (!to.flush()) return failure("flush", target);
     if (!to.close()) return failure("close", target);
     return std::nullopt;
   }
 
   // The kernel copies between files without the bytes passing through here; where it
   // cannot (some file systems, another disk), they are read and written.
-  static std::optional<Failure> copyPart(int from, const std::string& source, int to, const std::string& target,
-                                         std::int64_t at, std::int64_t n, std::vector<char>& buffer) {
+  static std::optional<Failure> copyPart(const io::File& from, const std::string& source, io::File& to,
+                                         const std::string& target, std::int64_t at, std::int64_t n,
+                                         std::vector<char>& buffer) {
     std::int64_t done = 0;
     while (done < n) {
-      loff_t in = at + done, out = at + done;
-      const ssize_t put = ::copy_file_range(from, &in, to, &out, static_cast<std::size_t>(n - done), 0);
+      const std::int64_t put = from.copyRangeTo(to, at + done, n - done);
       if (put > 0) {
         done += put;
         continue;
@@ -377,63 +345,64 @@ class DailyCopy {
         errno = EIO;
         return failure("read", source);
       }
-      if (errno == EINTR) continue;
-      if (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP && errno != EBADF)
-        return failure(errno == ENOSPC || errno == EFBIG || errno == EDQUOT ? "write" : "copy", target);
+      if (errno != EXDEV && errno != EINVAL && errno != ENOSYS)
+        return failure(io::diskFull() ? "write" : "copy", target);
       break;
     }
     if (done == n) return std::nullopt;
     buffer.resize(static_cast<std::size_t>(n - done));
     if (!readAll(from, buffer.data(), n - done, at + done)) return failure("read", source);
-    if (!io::writeAllAt(to, buffer.data(), static_cast<std::size_t>(n - done), at + done))
-      return failure("write", target);
+    if (!to.writeAllAt(buffer.data(), static_cast<std::size_t>(n - done), at + done)) return failure("write", target);
     return std::nullopt;
-  }
-
-  // A whole file (settings, password, attachment): each is replaced by rename, never
-  // written in place, so what is opened is one whole version of it.
-  std::optional<Failure> copyFile(const std::string& source, const std::string& target) {
-    Fd from;
-    struct stat st {};
-    if (auto f = openSource(source, from, st)) return f;
-    return copyBytes(from.get(), source, target, st.st_size, 0);
   }
 
   std::optional<Failure> copyAttachments() {
     const std::string source = folder_ + "/" + std::string(kAttachmentFolder);
     if (kindOf(source) != Kind::Folder) return std::nullopt;
     const std::string target = work_ + "/" + std::string(kAttachmentFolder);
-    if (::mkdir(target.c_str(), 0777) != 0) return failure("create folder", target);
-    for (const std::string& name : namesIn(source)) {
+    if (Failure f; !io::makeNewFolder(target, &f.text)) return f;
+    for (const std::string& name : io::namesIn(source)) {
       if (stopped()) return std::nullopt;
       const std::string from = source + "/" + name;
       // Only the attachments themselves: a link or a folder someone put there is no
       // attachment of a card.
       if (kindOf(from) != Kind::File) continue;
       const std::string to = target + "/" + name;
-      if (::link(from.c_str(), to.c_str()) != 0)
-        if (auto f = copyFile(from, to)) return f;
+      if (auto f = copyFile(from, to, earlierCopyOf(std::string(kAttachmentFolder) + "/" + name))) return f;
       done(std::string(kAttachmentFolder) + "/" + name);
     }
     return flushFolder(target);
   }
 
   void discardWork() {
-    if (!made_) return;
-    std::error_code ec;
-    std::filesystem::remove_all(work_, ec);
+    if (made_) io::removeTree(work_);
   }
 
-  // Keeps the most recent daily copies; other names in Backup/ are not ours to remove.
+  // Keeps the most recent daily copies up to today, today's among them; other names in
+  // Backup/ are not ours to remove. A folder dated after today is no older copy: with
+  // the clock behind (or once ahead), counting it would throw away real days, the day's
+  // own copy first of all.
   std::string removeOldCopies() {
     std::string problems;
-    const std::vector<std::string> copies = dailyCopies(backup_);
+    const std::string today = dailyCopyName(today_);
+    std::vector<std::string> copies;
+    for (const std::string& name : dailyCopies(backup_))
+      if (name <= today) copies.push_back(name);
     for (std::size_t i = kKeptDailyCopies; i < copies.size(); ++i) {
-      std::error_code ec;
-      std::filesystem::remove_all(backup_ + "/" + copies[i], ec);
-      if (ec) problems += (problems.empty() ? "" : "; ") + ("remove " + backup_ + "/" + copies[i] + ": " + ec.message());
+      if (copies[i] == today) continue;
+      std::string cause;
+      if (!io::removeTree(backup_ + "/" + copies[i], &cause)) problems += (problems.empty() ? "" : "; ") + cause;
     }
     return problems;
+  }
+
+  std::optional<std::chrono::year_month_day> newestFutureCopy() const {
+    const std::vector<std::string> copies = dailyCopies(backup_);
+    if (copies.empty() || copies.front() <= dailyCopyName(today_)) return std::nullopt;
+    const std::string_view name = copies.front();
+    return std::chrono::year_month_day{std::chrono::year{number(name.substr(0, 4))},
+                                       std::chrono::month{static_cast<unsigned>(number(name.substr(5, 2)))},
+                                       std::chrono::day{static_cast<unsigned>(number(name.substr(8, 2)))}};
   }
 
   std::string folder_;
@@ -460,17 +429,9 @@ DailyCopyResult makeDailyCopy(const std::string& folder, std::chrono::year_month
 bool firstWarningToday(const std::string& memory, std::chrono::year_month_day today) {
   const std::string day = dailyCopyName(today);
   std::string remembered;
-  if (readWholeFile(memory, remembered) && remembered == day) return false;
-  writeFileAtomically(memory, day);
+  if (io::readWholeFile(memory, remembered) && remembered == day) return false;
+  io::writeFileAtomically(memory, day);
   return true;
-}
-
-void lowerThreadPriority() {
-  const auto thread = static_cast<id_t>(::syscall(SYS_gettid));
-  ::setpriority(PRIO_PROCESS, thread, 10);
-  // The lowest level of the usual class rather than the idle class, which a busy disk
-  // could starve for good.
-  ::syscall(SYS_ioprio_set, IOPRIO_WHO_PROCESS, static_cast<int>(thread), IOPRIO_PRIO_VALUE(IOPRIO_CLASS_BE, 7));
 }
 
 }  // namespace carvetra

@@ -1,22 +1,15 @@
 #include "core/editors/attachment_copy.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
-#include <filesystem>
 #include <vector>
 
-#include "core/archive/archive_file.h"
 #include "core/io/end_signals.h"
-#include "core/io/posix_file.h"
+#include "core/io/file.h"
 
 namespace carvetra {
 
-namespace fs = std::filesystem;
-
 bool prepareAttachmentFolder(const std::string& folder, std::string* error) {
-  if (!canWrite(folder)) {
+  if (!io::canWrite(folder)) {
     errno = EACCES;
     return io::fail(error, "create folder", folder);
   }
@@ -24,46 +17,50 @@ bool prepareAttachmentFolder(const std::string& folder, std::string* error) {
 }
 
 AttachmentTarget attachmentTarget(const std::string& source, const std::string& target) {
-  std::error_code ec;
-  const fs::file_type there = fs::symlink_status(target, ec).type();
-  if (there == fs::file_type::not_found) return AttachmentTarget::Free;
-  if (there != fs::file_type::regular && there != fs::file_type::symlink) return AttachmentTarget::Other;
-  if (fs::equivalent(source, target, ec)) return AttachmentTarget::SameFile;
+  const io::Entry there = io::examine(target);
+  switch (there.kind) {
+    case io::Kind::Missing: return AttachmentTarget::Free;
+    case io::Kind::File:
+    case io::Kind::Link: break;
+    default: return AttachmentTarget::Other;
+  }
+  const io::Entry chosen = io::examineFollowing(source);
+  const io::Entry named = io::examineFollowing(target);
+  if (chosen.kind == io::Kind::File && named.kind == io::Kind::File && chosen.identity == named.identity)
+    return AttachmentTarget::SameFile;
   return AttachmentTarget::Taken;
 }
 
 std::int64_t attachmentSize(const std::string& source) {
-  std::error_code ec;
-  const std::uintmax_t size = fs::file_size(source, ec);
-  return ec ? -1 : static_cast<std::int64_t>(size);
+  const io::Entry entry = io::examineFollowing(source);
+  return entry.kind == io::Kind::File ? entry.size : -1;
 }
 
 CopyEnd copyAttachment(const std::string& source, const std::string& target,
-                       const std::function<bool(std::int64_t done, std::int64_t total)>& progress,
-                       std::string* error) {
+                       const std::function<bool(std::int64_t done, std::int64_t total)>& progress, std::string* error) {
   if (attachmentTarget(source, target) == AttachmentTarget::Other) {
     errno = EISDIR;
     io::fail(error, "replace (not a regular file)", target);
     return CopyEnd::Failed;
   }
-  if (!canWrite(io::folderOf(target))) {
+  if (!io::canWrite(io::folderOf(target))) {
     errno = EACCES;
     io::fail(error, "copy to", target);
     return CopyEnd::Failed;
   }
-  const int from = io::openRegular(source, O_RDONLY, false, error);
-  if (from < 0) return CopyEnd::Failed;
-  const std::int64_t total = attachmentSize(source);
+  const io::File from = io::openRegular(source, io::Access::Read, false, error);
+  if (!from) return CopyEnd::Failed;
+  const std::int64_t total = from.size();
   bool stopped = false;
   std::string cause;
-  const auto copyAll = [&](int to) {
+  const auto copyAll = [&](io::File& to) {
     std::vector<char> buf(1 << 20);
     std::int64_t done = 0;
     for (;;) {
-      const std::int64_t got = io::readUpTo(from, buf.data(), buf.size());
+      const std::int64_t got = from.readUpToAt(buf.data(), buf.size(), done);
       if (got < 0) return io::fail(&cause, "read", source);
       if (got == 0) return true;
-      if (!io::writeAll(to, buf.data(), static_cast<std::size_t>(got))) return io::fail(&cause, "write", target);
+      if (!to.writeAll(buf.data(), static_cast<std::size_t>(got))) return io::fail(&cause, "write", target);
       done += got;
       // The session ending (io/end_signals.h) stops the copy as the user would.
       if (io::endRequested() || (progress && !progress(done, total))) {
@@ -72,11 +69,9 @@ CopyEnd copyAttachment(const std::string& source, const std::string& target,
       }
     }
   };
-  // The usual mode of a new file rather than the source's: a scan copied from a
+  // The usual permissions of a new file rather than the source's: a scan copied from a
   // read-only disc must stay replaceable in the attachment folder.
-  const bool copied = io::replaceFile(target, io::newFileMode(), copyAll, error);
-  ::close(from);
-  if (copied) return CopyEnd::Copied;
+  if (io::replaceFile(target, false, copyAll, error)) return CopyEnd::Copied;
   if (stopped) return CopyEnd::Stopped;
   // The cause of a failed read or write names the file and the system's reason.
   if (!cause.empty() && error) *error = cause;

@@ -9,6 +9,9 @@ namespace carvetra::io {
 // has come (read a byte from it each time), or -1 when they cannot be caught.
 int catchEndSignals();
 
+// Empties the descriptor catchEndSignals gave, once it has become readable.
+void acknowledgeEndSignals();
+
 // Whether an end signal has come. Safe from any thread.
 bool endRequested();
 

@@ -1,13 +1,10 @@
 #include "core/search/cancellation_deadline.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include "core/archive/archive_file.h"
 #include "core/archive/certificate_archive.h"
 #include "core/archive/record.h"
 #include "core/archive/text.h"
-#include "core/io/posix_file.h"
+#include "core/io/file.h"
 
 namespace carvetra {
 
@@ -70,9 +67,7 @@ std::optional<YearArchive> previousYearArchive(const std::string& path) {
 
 std::optional<std::int64_t> countLateWaiting(const std::string& path, std::chrono::year_month_day today) {
   // Only looked at, never made: an archive of a year nobody used stays absent.
-  const int fd = io::openRegular(path, O_RDONLY);
-  if (fd < 0) return std::nullopt;
-  ::close(fd);
+  if (!io::openRegular(path, io::Access::Read)) return std::nullopt;
   const RecordLayout& layout = certificatoLayout();
   const int flag = layout.indexOf("Cancellato");
   const std::string waiting = toCp1252(kNo);

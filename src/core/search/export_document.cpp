@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "core/archive/archive_file.h"
-#include "core/archive/atomic_file.h"
 #include "core/archive/text.h"
-#include "core/io/posix_file.h"
+#include "core/io/end_signals.h"
+#include "core/io/file.h"
+#include "core/io/whole_file.h"
 
 namespace carvetra {
 
@@ -155,17 +156,22 @@ std::string_view exportTail() { return "</table></body></html>"; }
 
 namespace {
 
-bool writeRows(int fd, const ExportTable& table) {
+bool writeRows(io::File& file, const ExportTable& table) {
   constexpr std::size_t kBlock = 1 << 20;
   std::vector<char> block(kBlock + kMaxRowBytes);
   char* at = block.data();
   for (std::size_t row = 0; row < table.rowCount(); ++row) {
     at = putRow(at, table, row);
     if (static_cast<std::size_t>(at - block.data()) < kBlock) continue;
-    if (!io::writeAll(fd, block.data(), static_cast<std::size_t>(at - block.data()))) return false;
+    if (!file.writeAll(block.data(), static_cast<std::size_t>(at - block.data()))) return false;
     at = block.data();
+    // The session ending: the export stops here, and its temporary file goes with it.
+    if (io::endRequested()) {
+      errno = ECANCELED;
+      return false;
+    }
   }
-  return io::writeAll(fd, block.data(), static_cast<std::size_t>(at - block.data()));
+  return file.writeAll(block.data(), static_cast<std::size_t>(at - block.data()));
 }
 
 }  // namespace
@@ -173,11 +179,11 @@ bool writeRows(int fd, const ExportTable& table) {
 bool writeExport(const std::string& path, const ExportTable& table, std::string* error) {
   const std::string head = exportHead(table.kind());
   const std::string_view tail = exportTail();
-  return writeFileAtomically(
+  return io::writeFileAtomically(
       path,
-      [&](int fd) {
-        return io::writeAll(fd, head.data(), head.size()) && writeRows(fd, table) &&
-               io::writeAll(fd, tail.data(), tail.size());
+      [&](io::File& file) {
+        return file.writeAll(head.data(), head.size()) && writeRows(file, table) &&
+               file.writeAll(tail.data(), tail.size());
       },
       error);
 }

@@ -5,13 +5,13 @@
 #include <QLocale>
 #include <QSocketNotifier>
 #include <QTranslator>
-#include <unistd.h>
 
 #include "core/app/maker.h"
 #include "core/io/end_signals.h"
 #include "core/log/log.h"
 #include "gui/app/daily_copy_run.h"
 #include "gui/app/startup.h"
+#include "gui/ui/lock_wait.h"
 #include "gui/ui/platform.h"
 
 namespace carvetra {
@@ -32,10 +32,8 @@ void endOnSessionEnd(QObject* parent) {
     return;
   }
   auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, parent);
-  QObject::connect(notifier, &QSocketNotifier::activated, parent, [fd] {
-    char bytes[16];
-    while (::read(fd, bytes, sizeof bytes) > 0) {
-    }
+  QObject::connect(notifier, &QSocketNotifier::activated, parent, [] {
+    io::acknowledgeEndSignals();
     endProgram();
   });
 }
@@ -57,6 +55,7 @@ int runApplication(int argc, char** argv) {
   }
   setLogFolder(programFolder());
   endOnSessionEnd(&app);
+  showLockWaitsWithTheBusyCursor();
   ProgramWindows windows;
   windows.login()->show();
   const DailyCopyRun dailyCopy(windows.login());

@@ -16,6 +16,7 @@
 #include "core/archive/access_message.h"
 #include "core/archive/archive_file.h"
 #include "core/archive/settings.h"
+#include "core/io/file.h"
 #include "core/log/log.h"
 #include "core/settings/settings_file.h"
 #include "gui/checkers/frmcarta.h"
@@ -25,6 +26,7 @@
 #include "gui/editors/frmcalendario.h"
 #include "gui/help/frmguida.h"
 #include "gui/ui/hint_line.h"
+#include "gui/ui/lock_wait.h"
 #include "gui/ui/look.h"
 #include "gui/ui/pictures.h"
 #include "gui/ui/platform.h"
@@ -491,7 +493,11 @@ void EditorWindow::save() {
     case SaveOutcome::Changed:
     case SaveOutcome::Failed:
       logFailure("Salva scheda", error);
-      showWriteFailure(this, error, MsgKind::Critical, qstr(kAccessMessage));
+      // Nothing was written and the card stays on screen: the clerk retries.
+      if (io::isLockBusy(error))
+        showMessage(this, MsgKind::Warning, QString::fromUtf8(kArchiveBusy), QMessageBox::Ok);
+      else
+        showWriteFailure(this, error, MsgKind::Critical, qstr(kAccessMessage));
       return;
   }
 }

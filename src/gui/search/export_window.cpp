@@ -1,12 +1,13 @@
 #include "gui/search/export_window.h"
 
-#include <QShowEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QShowEvent>
 #include <QTableView>
 #include <QToolButton>
 
 #include "core/archive/text.h"
+#include "core/io/end_signals.h"
 #include "core/log/log.h"
 #include "gui/help/frmguida.h"
 #include "gui/search/editor_link.h"
@@ -14,8 +15,8 @@
 #include "gui/ui/pictures.h"
 #include "gui/ui/platform.h"
 #include "gui/ui/widgets.h"
-#include "gui/ui/write_failure.h"
 #include "gui/ui/windows.h"
+#include "gui/ui/write_failure.h"
 
 namespace carvetra {
 
@@ -150,6 +151,8 @@ void ExportWindow::cmdEsportaClick() {
   std::string cause = previewError_;
   if (!previewWhole_ || !writeExport(path, model_->table(), &cause)) {
     logFailure("Esporta archivio", cause);
+    // The program is ending (io/end_signals.h): nobody is there to read a message.
+    if (io::endRequested()) return;
     showWriteFailure(this, cause, MsgKind::Plain, QString::fromUtf8(kExportFailed));
     return;
   }

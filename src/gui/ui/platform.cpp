@@ -3,10 +3,9 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QUrl>
-#include <unistd.h>
-
 #include <optional>
 
+#include "core/io/file.h"
 #include "core/log/log.h"
 
 namespace carvetra {
@@ -18,22 +17,14 @@ std::optional<std::string>& folderOverride() {
   return folder;
 }
 
-// The folder of the running executable, from the system's own link to it: as bytes,
-// whatever their encoding, and never the current folder or "/" in its place.
+// The folder of the running executable as the system names it: as bytes, whatever
+// their encoding, and never the current folder or "/" in its place.
 std::string executableFolder() {
-  std::string path(4096, '\0');
-  for (;;) {
-    const ssize_t n = ::readlink("/proc/self/exe", path.data(), path.size());
-    if (n < 0) return {};
-    if (static_cast<std::size_t>(n) < path.size()) {
-      path.resize(static_cast<std::size_t>(n));
-      break;
-    }
-    path.resize(path.size() * 2);
-  }
-  const auto slash = path.find_last_of('/');
-  if (path.empty() || path.front() != '/' || slash == std::string::npos) return {};
-  return path.substr(0, slash + 1);
+  const std::string path = io::executablePath();
+  std::string folder = io::folderOf(path);
+  if (path.empty() || folder == ".") return {};
+  if (folder.back() != '/') folder += '/';
+  return folder;
 }
 
 std::string withSeparator(std::string folder) {
@@ -48,10 +39,14 @@ std::size_t utf8Length(const std::string& bytes, std::size_t i, char32_t& code) 
   std::size_t n = 0;
   char32_t min = 0;
   if (lead < 0x80) return code = lead, 1;
-  if ((lead & 0xE0) == 0xC0) n = 2, min = 0x80, code = lead & 0x1F;
-  else if ((lead & 0xF0) == 0xE0) n = 3, min = 0x800, code = lead & 0x0F;
-  else if ((lead & 0xF8) == 0xF0) n = 4, min = 0x10000, code = lead & 0x07;
-  else return 0;
+  if ((lead & 0xE0) == 0xC0)
+    n = 2, min = 0x80, code = lead & 0x1F;
+  else if ((lead & 0xF0) == 0xE0)
+    n = 3, min = 0x800, code = lead & 0x0F;
+  else if ((lead & 0xF8) == 0xF0)
+    n = 4, min = 0x10000, code = lead & 0x07;
+  else
+    return 0;
   if (i + n > bytes.size()) return 0;
   for (std::size_t k = 1; k < n; ++k) {
     if ((byte(i + k) & 0xC0) != 0x80) return 0;
@@ -171,8 +166,9 @@ void openWithShell(const QString& command) {
   const bool isLink = target.startsWith("mailto:", Qt::CaseInsensitive) || target.contains("://");
   // A mailto: link is handed over as written: its subject and body are not encoded.
   // A local path goes as its bytes, so a folder whose name is not UTF-8 is still found.
-  const QUrl url = isLink ? QUrl(target, QUrl::TolerantMode)
-                          : QUrl::fromEncoded("file://" + QByteArray::fromStdString(pathBytes(target)).toPercentEncoding("/"));
+  const QUrl url =
+      isLink ? QUrl(target, QUrl::TolerantMode)
+             : QUrl::fromEncoded("file://" + QByteArray::fromStdString(pathBytes(target)).toPercentEncoding("/"));
   QDesktopServices::openUrl(url);
 }
 

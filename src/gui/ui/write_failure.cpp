@@ -1,6 +1,6 @@
 #include "gui/ui/write_failure.h"
 
-#include "core/io/disk_full.h"
+#include "core/io/file.h"
 
 namespace carvetra {
 

@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "core/archive/archive_file.h"
-#include "core/archive/file_lock.h"
+#include "core/io/file.h"
 #include "support/cards.h"
 #include "support/file_size_limit.h"
 #include "support/temp_dir.h"
@@ -236,11 +236,11 @@ TEST_F(DailyCopyTest, TwoProgramsStartingAtOnceMakeOneCopy) {
 
 TEST_F(DailyCopyTest, WhileAnotherWorkstationCopiesThisOneLeavesTheWorkToIt) {
   fs::create_directory(backup());
-  const int held = ::open(backup(".copia.lock").c_str(), O_RDWR | O_CREAT, 0666);
-  ASSERT_TRUE(lockBytes(held, LockKind::Exclusive, 0, 0));
+  io::File held = io::openRegular(backup(".copia.lock"), io::Access::ReadWrite, true);
+  ASSERT_TRUE(held.lock(io::LockKind::Exclusive, 0, 0));
   EXPECT_EQ(copy(kMonday), CopyOutcome::Elsewhere);
   EXPECT_EQ(namesIn(backup()), (std::vector<std::string>{".copia.lock"}));
-  ::close(held);
+  held.close();
   EXPECT_EQ(copy(kMonday), CopyOutcome::Made);
 }
 

@@ -9,8 +9,8 @@
 #include <set>
 #include <thread>
 
-#include "core/io/disk_full.h"
 #include "core/io/end_signals.h"
+#include "core/io/file.h"
 #include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 #include "support/workstation.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/archive/atomic_file.h"
+#include "core/io/whole_file.h"
 #include "core/search/export_document.h"
 #include "support/file_size_limit.h"
 #include "support/temp_dir.h"
@@ -99,7 +99,7 @@ TEST(FullDisk, AnAttachmentCopyCutShortLeavesTheEarlierFileWhole) {
     writeBytes(source.file("verbale.pdf"), scan);
     writeBytes(folder.file("verbale.pdf"), "old scan");
     const int code = withFileSizeLimit(c.room, [&] {
-      return copyFileAtomically(source.file("verbale.pdf"), folder.file("verbale.pdf")) ? 1 : 0;
+      return io::copyFileAtomically(source.file("verbale.pdf"), folder.file("verbale.pdf")) ? 1 : 0;
     });
     EXPECT_EQ(code, c.copied ? 1 : 0);
     EXPECT_TRUE(readBytes(folder.file("verbale.pdf")) == (c.copied ? scan : "old scan"));
@@ -132,7 +132,7 @@ TEST(AttachmentCopy, AFailedCopyLeavesTheFolderAsItWas) {
     if (c.readOnlyFolder) test::makeReadOnly(folder.path());
 
     std::string error;
-    EXPECT_EQ(copyFileAtomically(source.file("verbale.pdf"), folder.file("verbale.pdf"), &error), c.copied);
+    EXPECT_EQ(io::copyFileAtomically(source.file("verbale.pdf"), folder.file("verbale.pdf"), &error), c.copied);
     EXPECT_EQ(error.empty(), c.copied) << error;
     EXPECT_EQ(readBytes(folder.file("verbale.pdf")), c.copied ? "new scan" : "old scan");
     EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"verbale.pdf"});

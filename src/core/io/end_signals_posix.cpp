@@ -1,11 +1,11 @@
-#include "core/io/end_signals.h"
-
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+
+#include "core/io/end_signals.h"
 
 namespace carvetra::io {
 
@@ -23,10 +23,11 @@ extern "C" void onEndSignal(int) {
   errno = saved;
 }
 
+int readFd = -1;
+
 }  // namespace
 
 int catchEndSignals() {
-  static int readFd = -1;
   if (readFd >= 0) return readFd;
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) return -1;
@@ -38,6 +39,12 @@ int catchEndSignals() {
   action.sa_flags = SA_RESTART;
   for (const int signal : {SIGTERM, SIGHUP}) ::sigaction(signal, &action, nullptr);
   return readFd;
+}
+
+void acknowledgeEndSignals() {
+  char bytes[16];
+  while (readFd >= 0 && ::read(readFd, bytes, sizeof bytes) > 0) {
+  }
 }
 
 bool endRequested() { return ended.load(); }

@@ -1,6 +1,6 @@
 // Files in a folder that anyone may change: links planted under the program's names,
 // long names, and what a program killed half-way through a write leaves behind.
-#include "core/io/posix_file.h"
+#include "core/io/file.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -14,7 +14,7 @@
 #include <thread>
 
 #include "core/archive/archive_file.h"
-#include "core/archive/atomic_file.h"
+#include "core/io/whole_file.h"
 #include "core/search/export_document.h"
 #include "support/temp_dir.h"
 
@@ -95,7 +95,7 @@ TEST(LongNames, AnAttachmentOf250BytesIsCopied) {
   const std::string name = std::string(246, 'v') + ".pdf";
   writeBytes(source.file(name), "scan");
   std::string error;
-  ASSERT_TRUE(copyFileAtomically(source.file(name), folder.file(name), &error)) << error;
+  ASSERT_TRUE(io::copyFileAtomically(source.file(name), folder.file(name), &error)) << error;
   EXPECT_EQ(readBytes(folder.file(name)), "scan");
   EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{name});
 }
@@ -144,14 +144,25 @@ TEST(Leftovers, AKilledExportKeepsTheEarlierSheetAndItsTemporaryGoesADayLater) {
   EXPECT_EQ(readBytes(target), "earlier export");
 }
 
-// The mode follows the umask, and asking for it leaves the umask as it was.
+// A new file's mode follows the umask, a replaced file keeps its own, and asking for the
+// umask leaves it as it was.
 TEST(NewFiles, TakeTheModeTheUmaskLeaves) {
+  TempDir program;
+  const std::string path = program.file("Carvetra.ini");
   const mode_t before = ::umask(022);
   for (const auto& [mask, mode] : {std::pair<mode_t, mode_t>{022, 0644}, {027, 0640}, {077, 0600}, {0, 0666}}) {
     ::umask(mask);
-    EXPECT_EQ(io::newFileMode(), mode) << std::oct << mask;
+    ASSERT_TRUE(io::replaceFile(path, false, [](io::File&) { return true; }));
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, mode) << std::oct << mask;
     EXPECT_EQ(::umask(mask), mask);
   }
+  ::chmod(path.c_str(), 0604);
+  ASSERT_TRUE(io::replaceFile(path, true, [](io::File&) { return true; }));
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0604u);
   ::umask(before);
 }
 
