@@ -107,7 +107,7 @@ class DailyCopy {
  private:
   DailyCopyResult copy() {
     switch (kindOf(dated_)) {
-      case Kind::Folder: return {CopyOutcome::AlreadyMade, {}};
+      case Kind::Folder: return outcome(CopyOutcome::AlreadyMade);
       case Kind::Missing: break;
       default: return failed({"copy into " + dated_ + ": a file of that name is in the way"});
     }
@@ -115,9 +115,9 @@ class DailyCopy {
     io::File lock;
     bool busy = false;
     if (auto f = takeLock(lock, busy)) return failed(*f);
-    if (busy) return {CopyOutcome::Elsewhere, {}};
+    if (busy) return outcome(CopyOutcome::Elsewhere);
     // Made by another workstation between the first look and the lock.
-    if (kindOf(dated_) == Kind::Folder) return {CopyOutcome::AlreadyMade, {}};
+    if (kindOf(dated_) == Kind::Folder) return outcome(CopyOutcome::AlreadyMade);
     previous_.clear();
     for (const std::string& name : dailyCopies(backup_))
       if (name < dailyCopyName(today_)) {
@@ -129,17 +129,23 @@ class DailyCopy {
     if (f || stopped()) {
       discardWork();
       if (f) return failed(*f);
-      return {CopyOutcome::Stopped, {}};
+      return outcome(CopyOutcome::Stopped);
     }
     if (Failure renamed; !io::renamePath(work_, dated_, &renamed.text)) {
       discardWork();
       return failed(renamed);
     }
     if (auto f = flushFolder(backup_)) return failed(*f);
-    return {CopyOutcome::Made, removeOldCopies()};
+    return outcome(CopyOutcome::Made, removeOldCopies());
   }
 
-  static DailyCopyResult failed(const Failure& f) { return {CopyOutcome::Failed, f.text}; }
+  static DailyCopyResult outcome(CopyOutcome kind, std::string error = {}) {
+    DailyCopyResult result;
+    result.outcome = kind;
+    result.error = std::move(error);
+    return result;
+  }
+  static DailyCopyResult failed(const Failure& f) { return outcome(CopyOutcome::Failed, f.text); }
 
   bool stopped() const { return options_.stop && options_.stop->load(); }
 

@@ -34,7 +34,7 @@ enum class CopyOutcome {
 };
 
 struct DailyCopyResult {
-  CopyOutcome outcome;
+  CopyOutcome outcome = CopyOutcome::Failed;
   // Why it failed; after a copy made, what went wrong removing old copies, if anything.
   std::string error;
   // The newest dated folder of Backup/ dated after today (a clock that was once ahead,

@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "core/archive/archive_file.h"
 #include "core/backup/daily_copy.h"
@@ -88,7 +90,7 @@ TEST_F(CopyFaultsTest, AFileEditedInPlaceAfterTheCopyLeavesTheCopyAsItWas) {
   EXPECT_TRUE(same("Veicoli.pro"));
   EXPECT_FALSE(same("Documenti_Allegati/libretto.pdf"));
   EXPECT_FALSE(same("Carvetra.ini"));
-  EXPECT_EQ(readBytes(backup("2026-03-03/Documenti_Allegati/libretto.pdf")), "XXXX1.4 libretto");
+  EXPECT_EQ(readBytes(backup("2026-03-03/Documenti_Allegati/libretto.pdf")), "XXXX-1.4 libretto");
   writeInPlace(attachment("foto.jpg"), "XXXX");
   EXPECT_EQ(readBytes(backup("2026-03-02/Documenti_Allegati/foto.jpg")), "JFIF foto");
   EXPECT_EQ(readBytes(backup("2026-03-03/Documenti_Allegati/foto.jpg")), "JFIF foto");

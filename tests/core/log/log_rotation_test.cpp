@@ -21,7 +21,8 @@ class LogRotationTest : public ::testing::Test {
   void TearDown() override { setLogFolder({}); }
   std::string log() const { return dir.file(std::string(kLogFile)); }
   std::string old() const { return dir.file(std::string(kOldLogFile)); }
-  void fillLog() const { test::writeBytes(log(), std::string(kLogLimit - 10, 'x') + "\n"); }
+  // A log at its limit: the next line rotates it.
+  void fillLog() const { test::writeBytes(log(), std::string(kLogLimit - 1, 'x') + "\n"); }
 
   test::TempDir dir;
 };
@@ -39,7 +40,7 @@ TEST_F(LogRotationTest, TwoProgramsRotatingAtOnceKeepThePreviousLog) {
     test::Workstation first(logSome), second(logSome);
     EXPECT_EQ(first.wait(), 0);
     EXPECT_EQ(second.wait(), 0);
-    ASSERT_GE(fs::file_size(old()), static_cast<std::uintmax_t>(kLogLimit - 10)) << "round " << round;
+    ASSERT_EQ(fs::file_size(old()), static_cast<std::uintmax_t>(kLogLimit)) << "round " << round;
     EXPECT_EQ(test::readBytes(old()).substr(0, 10), std::string(10, 'x'));
     const std::string fresh = test::readBytes(log());
     EXPECT_EQ(std::count(fresh.begin(), fresh.end(), '\n'), 40) << "round " << round;

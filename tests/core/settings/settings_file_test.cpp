@@ -116,12 +116,15 @@ TEST(Settings, AFileLargerThanAMebibyteIsUnreadableAndNeverRewritten) {
     }
 
     cause.clear();
-    EXPECT_EQ(storeNumbering(path, 7, false, &cause), c.read) << c.size;
-    EXPECT_EQ(storeDefaults(path, {{"Impresa", "Verdi"}}, &cause), c.read) << c.size;
-    if (!c.read) {
-      EXPECT_FALSE(cause.empty());
-      EXPECT_TRUE(test::readBytes(path) == bytes) << "rewritten: " << c.size;
+    // A file within the limit takes the change (and may then be past it: no second one).
+    if (c.read) {
+      EXPECT_TRUE(storeNumbering(path, 7, false, &cause)) << cause;
+      continue;
     }
+    EXPECT_FALSE(storeNumbering(path, 7, false, &cause));
+    EXPECT_FALSE(storeDefaults(path, {{"Impresa", "Verdi"}}, &cause));
+    EXPECT_FALSE(cause.empty());
+    EXPECT_TRUE(test::readBytes(path) == bytes) << "rewritten: " << c.size;
   }
   // A missing file has nothing to tell.
   TempDir dir;

@@ -76,6 +76,40 @@ TEST_F(DailyCopyRunTest, AFailedCopyIsLoggedAndShownOnceThatDay) {
   }
 }
 
+// A clock that was once ahead left copies dated after today: they are reported (not the
+// failure warning), once a day, with the newest of their dates, and in the log.
+TEST_F(DailyCopyRunTest, CopiesDatedAfterTodayAreReportedOnceADay) {
+  const QDate now = QDate::currentDate();
+  for (int days : {3, 40})
+    fs::create_directories(dir.file("Backup/" + now.addDays(days).toString("yyyy-MM-dd").toStdString()));
+  start();
+  start();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].kind, MsgKind::Warning);
+  EXPECT_EQ(messages[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+  const QString newest = now.addDays(40).toString("dd/MM/yyyy");
+  EXPECT_EQ(messages[0].text, "Attenzione: nella cartella Backup ci sono copie con una data successiva a oggi (" +
+                                  newest + ").\r\n\r\nControllare la data e l'ora del computer.");
+  // The day's copy was made all the same, and the future folders are still there.
+  EXPECT_TRUE(fs::exists(dir.file("Backup/" + today() + "/Veicoli.pro")));
+  EXPECT_TRUE(fs::exists(dir.file("Backup/" + now.addDays(40).toString("yyyy-MM-dd").toStdString())));
+  const std::string log = test::readBytes(dir.file("Carvetra.log"));
+  EXPECT_NE(log.find("dated after today, the newest of " + newest.toStdString()), std::string::npos) << log;
+}
+
+// An archive moved back from a copy instead of copied: at start it becomes a file of its
+// own, the log says so, and the copy keeps its bytes whatever is saved afterwards.
+TEST_F(DailyCopyRunTest, ALiveArchiveSharingItsBytesWithACopyIsMadePrivateAndLogged) {
+  fs::create_directories(dir.file("Backup/2020-01-01"));
+  fs::create_hard_link(dir.file("Veicoli.pro"), dir.file("Backup/2020-01-01/Veicoli.pro"));
+  start();
+  EXPECT_EQ(fs::hard_link_count(dir.file("Veicoli.pro")), 1u);
+  EXPECT_EQ(fs::hard_link_count(dir.file("Backup/2020-01-01/Veicoli.pro")), 1u);
+  const std::string log = test::readBytes(dir.file("Carvetra.log"));
+  EXPECT_NE(log.find(dir.file("Veicoli.pro") + " (2 names) shared its bytes"), std::string::npos) << log;
+  EXPECT_TRUE(messages.empty());
+}
+
 // Without an absolute HOME there is no folder of the user's own for the day's mark: none
 // is written (not under the root, not in the working folder), and the warning comes at
 // every failure instead.

@@ -200,7 +200,7 @@ TEST_F(AttachmentsTest, ALargeFileIsCopiedUnderAProgressWindow) {
   auto w = openFor(veicoli.get(), "veicoli");
   QStringList seen;
   QTimer watch;
-  connect(&watch, &QTimer::timeout, [&] {
+  QObject::connect(&watch, &QTimer::timeout, [&] {
     QWidget* modal = QApplication::activeModalWidget();
     if (modal && modal != w.get() && !seen.contains(modal->objectName())) {
       seen << modal->objectName() << modal->windowTitle();
@@ -228,7 +228,7 @@ TEST_F(AttachmentsTest, AnnullaStopsALargeCopyAndLeavesNothingBehind) {
   auto w = openFor(veicoli.get(), "veicoli");
   bool pressed = false;
   QTimer watch;
-  connect(&watch, &QTimer::timeout, [&] {
+  QObject::connect(&watch, &QTimer::timeout, [&] {
     QWidget* modal = QApplication::activeModalWidget();
     if (pressed || !modal || modal->objectName() != "frmCopiaAllegato") return;
     pressed = true;
