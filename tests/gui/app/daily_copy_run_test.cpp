@@ -26,11 +26,13 @@ class DailyCopyRunTest : public test::GuiFixture {
 
   // One start of the program, as far as the copy goes: it begins once the windows'
   // thread is back at its events, after the login window is shown.
-  void start() {
+  void start(bool firstToday = true) {
     QWidget login;
     login.show();
     DailyCopyRun run(&login);
-    EXPECT_FALSE(fs::exists(dir.file("Backup/" + today())));
+    if (firstToday) {
+      EXPECT_FALSE(fs::exists(dir.file("Backup/" + today())));
+    }
     QSignalSpy finished(&run, &DailyCopyRun::finished);
     ASSERT_TRUE(finished.wait(20000));
   }
@@ -83,7 +85,7 @@ TEST_F(DailyCopyRunTest, CopiesDatedAfterTodayAreReportedOnceADay) {
   for (int days : {3, 40})
     fs::create_directories(dir.file("Backup/" + now.addDays(days).toString("yyyy-MM-dd").toStdString()));
   start();
-  start();
+  start(false);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].kind, MsgKind::Warning);
   EXPECT_EQ(messages[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
@@ -104,7 +106,8 @@ TEST_F(DailyCopyRunTest, ALiveArchiveSharingItsBytesWithACopyIsMadePrivateAndLog
   fs::create_hard_link(dir.file("Veicoli.pro"), dir.file("Backup/2020-01-01/Veicoli.pro"));
   start();
   EXPECT_EQ(fs::hard_link_count(dir.file("Veicoli.pro")), 1u);
-  EXPECT_EQ(fs::hard_link_count(dir.file("Backup/2020-01-01/Veicoli.pro")), 1u);
+  EXPECT_FALSE(fs::equivalent(dir.file("Veicoli.pro"), dir.file("Backup/2020-01-01/Veicoli.pro")));
+  EXPECT_EQ(test::readBytes(dir.file("Backup/2020-01-01/Veicoli.pro")), std::string(3378, 'v'));
   const std::string log = test::readBytes(dir.file("Carvetra.log"));
   EXPECT_NE(log.find(dir.file("Veicoli.pro") + " (2 names) shared its bytes"), std::string::npos) << log;
   EXPECT_TRUE(messages.empty());
