@@ -23,6 +23,12 @@ enum class FieldKind { Text, Flag, Attachment };
 // are trimmed and turned to capitals as they are typed; the e-mail address is trimmed.
 enum class Transform { None, Trim, TrimUpper };
 
+// What a text field holds: free text, a short value of known width (a year, a time, a
+// postcode, a province, the certificate number) or a day written "dd/mm/yyyy". Short
+// values and days are shown centred; a day that is no day of the calendar is questioned
+// at Save.
+enum class Shape { Free, Short, Date };
+
 // The text a field takes after the user typed text (UTF-8): blanks and control
 // characters cut at both ends, and for TrimUpper "a"-"z" turned to capitals (accented
 // letters keep their case). None leaves the text as typed.
@@ -34,6 +40,7 @@ struct FieldDef {
   std::string_view caption;  // the label above the control in the editor
   FieldKind kind = FieldKind::Text;
   Transform transform = Transform::None;
+  Shape shape = Shape::Free;
 };
 
 // A table of fields with the byte offset of each slot, worked out by the compiler.
@@ -105,32 +112,34 @@ constexpr auto A = FieldKind::Attachment;
 constexpr auto N = Transform::None;
 constexpr auto U = Transform::TrimUpper;
 constexpr auto M = Transform::Trim;
+constexpr auto S = Shape::Short;
+constexpr auto D = Shape::Date;
 
 // The vehicle, the person blocks (owner "Pro", delegate or consignee "Con") and the
 // attachments are laid out alike in every record that has them.
-#define CARVETRA_VEHICLE_FIELDS                                  \
-  FieldDef{"Classe", 30, "Classe veicolo:", T, N},               \
-      FieldDef{"Marca", 50, "Marca:", T, N},                     \
-      FieldDef{"Modello", 50, "Modello:", T, N},                 \
-      FieldDef{"Targa", 20, "Targa:", T, U},                     \
-      FieldDef{"Telaio", 50, "Numero di telaio:", T, N},         \
-      FieldDef{"Imm", 4, "Anno imm.", T, N},                     \
+#define CARVETRA_VEHICLE_FIELDS                          \
+  FieldDef{"Classe", 30, "Classe veicolo:", T, N},       \
+      FieldDef{"Marca", 50, "Marca:", T, N},             \
+      FieldDef{"Modello", 50, "Modello:", T, N},         \
+      FieldDef{"Targa", 20, "Targa:", T, U},             \
+      FieldDef{"Telaio", 50, "Numero di telaio:", T, N}, \
+      FieldDef{"Imm", 4, "Anno imm.", T, N, S},          \
       FieldDef{"Parti", 250, "Parti mancanti:", T, N}
 
-#define CARVETRA_PERSON_FIELDS(S)                                \
-  FieldDef{"DataNasc" S, 10, "Data nascita:", T, N},             \
-      FieldDef{"LuogoNasc" S, 50, "Luogo nascita:", T, N},       \
-      FieldDef{"ProvNasc" S, 2, "Prov.", T, U},                  \
-      FieldDef{"CodFisc" S, 16, "Codice fiscale:", T, U},        \
-      FieldDef{"ComuneRes" S, 50, "Comune di residenza:", T, N}, \
-      FieldDef{"ProvRes" S, 2, "Prov.", T, U},                   \
-      FieldDef{"CapRes" S, 5, "CAP:", T, N},                     \
-      FieldDef{"Via" S, 120, "Via e numero civico:", T, N},      \
-      FieldDef{"TipoDoc" S, 50, "Tipo documento:", T, N},        \
-      FieldDef{"NumDoc" S, 30, "Numero:", T, N},                 \
-      FieldDef{"EnteRil" S, 50, "Ente rilascio:", T, N},         \
-      FieldDef{"DataRil" S, 10, "Data rilascio:", T, N},         \
-      FieldDef{"DataSca" S, 10, "Data scadenza:", T, N}
+#define CARVETRA_PERSON_FIELDS(P)                                \
+  FieldDef{"DataNasc" P, 10, "Data nascita:", T, N, D},          \
+      FieldDef{"LuogoNasc" P, 50, "Luogo nascita:", T, N},       \
+      FieldDef{"ProvNasc" P, 2, "Prov.", T, U, S},               \
+      FieldDef{"CodFisc" P, 16, "Codice fiscale:", T, U},        \
+      FieldDef{"ComuneRes" P, 50, "Comune di residenza:", T, N}, \
+      FieldDef{"ProvRes" P, 2, "Prov.", T, U, S},                \
+      FieldDef{"CapRes" P, 5, "CAP:", T, N, S},                  \
+      FieldDef{"Via" P, 120, "Via e numero civico:", T, N},      \
+      FieldDef{"TipoDoc" P, 50, "Tipo documento:", T, N},        \
+      FieldDef{"NumDoc" P, 30, "Numero:", T, N},                 \
+      FieldDef{"EnteRil" P, 50, "Ente rilascio:", T, N},         \
+      FieldDef{"DataRil" P, 10, "Data rilascio:", T, N, D},      \
+      FieldDef{"DataSca" P, 10, "Data scadenza:", T, N, D}
 
 #define CARVETRA_ATTACHMENT_FIELDS                                                     \
   FieldDef{"File01", 250, "", A, N}, FieldDef{"File02", 250, "", A, N},                \
@@ -159,7 +168,7 @@ inline constexpr auto kVeicolo = tableOf(std::array{
 
 inline constexpr auto kDelega = tableOf(std::array{
     FieldDef{"Luogo", 50, "Luogo firma delega:", T, N},
-    FieldDef{"Data", 10, "Data firma delega:", T, N},
+    FieldDef{"Data", 10, "Data firma delega:", T, N, D},
     CARVETRA_VEHICLE_FIELDS,
     FieldDef{"Consegnatario", 120, "Soggetto delegato alla demolizione:", T, N},
     CARVETRA_PERSON_FIELDS("Con"),
@@ -173,9 +182,9 @@ inline constexpr auto kDelega = tableOf(std::array{
 });
 
 inline constexpr auto kCertificato = tableOf(std::array{
-    FieldDef{"NumCert", 30, "CERTIFICATO DI ROTTAMAZIONE N.", T, N},
-    FieldDef{"Data", 10, "Data rilascio:", T, N},
-    FieldDef{"Ora", 5, "Ora rilascio:", T, N},
+    FieldDef{"NumCert", 30, "CERTIFICATO DI ROTTAMAZIONE N.", T, N, S},
+    FieldDef{"Data", 10, "Data rilascio:", T, N, D},
+    FieldDef{"Ora", 5, "Ora rilascio:", T, N, S},
     CARVETRA_VEHICLE_FIELDS,
     FieldDef{"Consegnatario", 120, "Soggetto consegnatario del mezzo:", T, N},
     CARVETRA_PERSON_FIELDS("Con"),
@@ -183,8 +192,8 @@ inline constexpr auto kCertificato = tableOf(std::array{
     CARVETRA_PERSON_FIELDS("Pro"),
     FieldDef{"Impresa", 250, "Impresa che emette il Certificato:", T, N},
     FieldDef{"Autorizzazione", 120, "Estremi autorizzazione ed Ente rilascio:", T, N},
-    FieldDef{"DataPresa", 10, "Data presa in carico:", T, N},
-    FieldDef{"OraPresa", 5, "Ora presa in carico:", T, N},
+    FieldDef{"DataPresa", 10, "Data presa in carico:", T, N, D},
+    FieldDef{"OraPresa", 5, "Ora presa in carico:", T, N, S},
     FieldDef{"Note", 250, "Note:", T, N},
     FieldDef{"Cancellato", 2, "Cancellato dal PRA", F, N},
     CARVETRA_ATTACHMENT_FIELDS,
@@ -241,6 +250,26 @@ class FieldName {
   explicit constexpr FieldName(std::string_view name) : name_(name) {}
 
   std::string_view name_;
+};
+
+// Called only for a name that one of the records a FieldOf stands for lacks.
+void fieldNameThatTheRecordLacks();
+
+// A field name of one record (or of every record listed): a literal that is no field of
+// it does not compile. An editor takes its fields in this form, so that a name of another
+// record, which would find no control on its screen, stops the build.
+template <const RecordLayout&... Layouts>
+class FieldOf {
+ public:
+  template <std::size_t Size>
+  consteval FieldOf(const char (&name)[Size]) : name_(name) {
+    if (!(Layouts.has(name_.view()) && ...)) fieldNameThatTheRecordLacks();
+  }
+
+  constexpr FieldName name() const { return name_; }
+
+ private:
+  FieldName name_;
 };
 
 constexpr int RecordLayout::indexOf(FieldName name) const {

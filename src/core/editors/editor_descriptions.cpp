@@ -277,6 +277,7 @@ constexpr EditorDescription kCertificatiEditor{
 
 static_assert(fieldsKnown(kVeicoliEditor) && fieldsKnown(kDelegheEditor) && fieldsKnown(kCertificatiEditor));
 static_assert(barWellFormed(kVeicoliEditor) && barWellFormed(kDelegheEditor) && barWellFormed(kCertificatiEditor));
+static_assert(hintsKnown(kVeicoliEditor) && hintsKnown(kDelegheEditor) && hintsKnown(kCertificatiEditor));
 static_assert(sectionPicturesKnown(kVeicoliEditor) && sectionPicturesKnown(kDelegheEditor) &&
               sectionPicturesKnown(kCertificatiEditor));
 
@@ -291,19 +292,14 @@ constexpr bool defaultsKnown() {
 }
 static_assert(defaultsKnown());
 
-std::string_view typicalValue(std::string_view name) {
-  // The owner's and the delegate's or consignee's fields share their values.
-  if (name.ends_with("Pro") || name.ends_with("Con")) name.remove_suffix(3);
+std::string_view typicalValue(const FieldDef& def) {
+  if (def.shape == Shape::Date) return "28/12/2026";
   struct Typical {
-    std::string_view field;
+    FieldName field;
     std::string_view value;
   };
+  // The owner's fields ("Pro"); the delegate's or consignee's ("Con") share their values.
   static constexpr Typical kTypical[] = {
-      {"Data", "28/12/2026"},
-      {"DataNasc", "28/12/2026"},
-      {"DataRil", "28/12/2026"},
-      {"DataSca", "28/12/2026"},
-      {"DataPresa", "28/12/2026"},
       {"Ora", "23:59"},
       {"OraPresa", "23:59"},
       {"NumCert", "1234/2026"},
@@ -316,16 +312,16 @@ std::string_view typicalValue(std::string_view name) {
       {"Imm", "2003"},
       {"Proprietario", "Dell'Acqua Maria Giovanna"},
       {"Consegnatario", "Dell'Acqua Maria Giovanna"},
-      {"LuogoNasc", "San Giovanni in Persiceto"},
-      {"ProvNasc", "RE"},
-      {"CodFisc", "DLLMGV85T68H223Z"},
-      {"ComuneRes", "San Giovanni in Persiceto"},
-      {"ProvRes", "RE"},
-      {"CapRes", "40017"},
-      {"Via", "Via Giuseppe Garibaldi 145/B"},
-      {"TipoDoc", "Carta d'identità"},
-      {"NumDoc", "CA12345AB"},
-      {"EnteRil", "Comune di Reggio Emilia"},
+      {"LuogoNascPro", "San Giovanni in Persiceto"},
+      {"ProvNascPro", "RE"},
+      {"CodFiscPro", "DLLMGV85T68H223Z"},
+      {"ComuneResPro", "San Giovanni in Persiceto"},
+      {"ProvResPro", "RE"},
+      {"CapResPro", "40017"},
+      {"ViaPro", "Via Giuseppe Garibaldi 145/B"},
+      {"TipoDocPro", "Carta d'identità"},
+      {"NumDocPro", "CA12345AB"},
+      {"EnteRilPro", "Comune di Reggio Emilia"},
       {"TelCasa", "+39 347 1234567"},
       {"TelUff", "+39 347 1234567"},
       {"TelCel", "+39 347 1234567"},
@@ -339,14 +335,16 @@ std::string_view typicalValue(std::string_view name) {
       {"Impresa", "Autodemolizioni Riva S.r.l."},
       {"Autorizzazione", "Aut. n. 12/2020 Provincia di Pisa"},
   };
-  for (const Typical& t : kTypical)
-    if (t.field == name) return t.value;
+  std::string_view name = def.name;
+  const bool consignee = name.ends_with("Con");
+  if (consignee) name.remove_suffix(3);
+  for (const Typical& t : kTypical) {
+    std::string_view field = t.field.view();
+    if (consignee && !field.ends_with("Pro")) continue;
+    if (consignee) field.remove_suffix(3);
+    if (field == name) return t.value;
+  }
   return {};
-}
-
-bool isCentredField(std::string_view name) {
-  return name == "Imm" || name == "NumCert" || name == "Ora" || name == "OraPresa" || name.starts_with("Data") ||
-         name.starts_with("Cap") || name.starts_with("Prov");
 }
 
 bool isKeptField(std::string_view name) {

@@ -139,8 +139,22 @@ constexpr bool fieldsKnown(const EditorDescription& d) {
   for (const SideButton& b : d.sideButtons)
     if (!layout.hasText(b.field.view())) return false;
   for (const CalendarField& c : d.calendarFields)
-    if (!layout.hasText(c.field.view())) return false;
+    if (!layout.hasText(c.field.view()) || layout.field(layout.indexOf(c.field)).shape != Shape::Date) return false;
   return layout.hasFlag(d.flagField.view());
+}
+
+// Whether every hint belongs to a control of the editor: a text field ("txt" and the
+// field's name), the check box ("chk" and its name) or a side button.
+constexpr bool hintsKnown(const EditorDescription& d) {
+  for (const Hint& h : d.hints) {
+    const std::string_view control = h.control;
+    const std::string_view rest = control.substr(control.size() < 3 ? control.size() : 3);
+    bool known = (control.starts_with("txt") && d.layout.hasText(rest)) ||
+                 (control.starts_with("chk") && d.layout.hasFlag(rest));
+    for (const SideButton& b : d.sideButtons) known = known || b.control == control;
+    if (!known || h.text.empty()) return false;
+  }
+  return true;
 }
 
 // The bar's place of an action, if the editor has it.
@@ -176,10 +190,10 @@ constexpr bool barWellFormed(const EditorDescription& d) {
 // The longest value an office types into the field in everyday use ("28/12/2026" for a
 // date, a codice fiscale of 16 characters, an IBAN of 27): the editors make every field
 // wide enough to show it whole. Empty for the free texts, which may scroll.
-std::string_view typicalValue(std::string_view name);
+std::string_view typicalValue(const FieldDef& def);
 
-// Fields shown centred: years, dates, times, postcodes, provinces and the certificate number.
-bool isCentredField(std::string_view name);
+// Years, dates, times, postcodes, provinces and the certificate number are shown centred.
+constexpr bool isCentredField(const FieldDef& def) { return def.shape != Shape::Free; }
 
 // Fields that New leaves alone and the settings file remembers: the delegate or
 // consignee, the company and, for delegations, the place of signature.

@@ -49,7 +49,7 @@ constexpr int kFieldMargins = 2 * (kFieldPadding + 1 + 2) + 2;
 // sky-blue border, yellow while focused. Set once, it costs far less than per control.
 // Fields of a known short width (dates, times, years, provinces, postcodes) keep it; the
 // others share what their line leaves.
-bool hasFixedWidth(const FieldDef& def) { return isCentredField(def.name) && def.capacity <= 10; }
+bool hasFixedWidth(const FieldDef& def) { return isCentredField(def) && def.capacity <= 10; }
 
 QString cardStyle() {
   return QStringLiteral(
@@ -302,7 +302,7 @@ QWidget* EditorWindow::buildField(int index, QWidget* section) {
   edit->setObjectName("txt" + name);
   wireField(edit, def);
   // Wide enough for the longest value of everyday use, with the field's own margins.
-  const std::string_view typical = typicalValue(def.name);
+  const std::string_view typical = typicalValue(def);
   if (!typical.empty()) {
     const int width = edit->fontMetrics().horizontalAdvance(qstr(typical)) + kFieldMargins;
     if (hasFixedWidth(def)) edit->setFixedWidth(width);
@@ -329,7 +329,7 @@ void EditorWindow::wireField(QLineEdit* edit, const FieldDef& def) {
   edit->setFont(fieldFont());
   edit->setMaxLength(def.capacity);
   acceptOnlyCp1252(edit);
-  edit->setAlignment(isCentredField(def.name) ? Qt::AlignCenter : Qt::AlignLeft);
+  edit->setAlignment(isCentredField(def) ? Qt::AlignCenter : Qt::AlignLeft);
   edit->installEventFilter(this);
   textFields_.push_back(edit);
   for (const auto& cal : description_.calendarFields) {
@@ -338,7 +338,9 @@ void EditorWindow::wireField(QLineEdit* edit, const FieldDef& def) {
     calendarModes_.insert(edit, qstr(cal.mode));
   }
   hintOf(edit);
-  if (def.name == "Carta") cardField_ = edit;
+  // The field the credit-card check reads takes digits only.
+  for (const auto& side : description_.sideButtons)
+    if (side.action == SideAction::ControllaCarta && side.field.view() == def.name) cardField_ = edit;
   const Transform transform = def.transform;
   // Only what the user types is transformed: a stored card is shown as it was stored.
   if (transform != Transform::None)

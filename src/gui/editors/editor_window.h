@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QKeySequence>
 #include <QString>
+#include <concepts>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -37,6 +38,8 @@ class EditorWindow : public FullScreenWindow, public CardEditor {
   const RecordLayout& layout() const { return description_.layout; }
   QWidget* editorWindow() override { return this; }
 
+  // The text field of a field of this editor's record; code that knows which editor it
+  // has asks through RecordEditor::field, which the build checks.
   QLineEdit* field(FieldName name) const { return textField(name.view()); }
   void loadCard(const Record& card, std::int64_t index) override;
   // The card as the controls hold it.
@@ -112,6 +115,23 @@ class EditorWindow : public FullScreenWindow, public CardEditor {
   HintLine* hintLine_ = nullptr;  // panInfo
   std::vector<QLabel*> attachments_;  // lblFile01..03, lblDesc01..03
   QLineEdit* cardField_ = nullptr;    // the credit card number: digits only
+};
+
+// An editor of one record: its field() takes only a name of that record, so that a field
+// of another record, for which the screen has no control, does not compile.
+template <const RecordLayout& Layout>
+class RecordEditor : public EditorWindow {
+ public:
+  using Field = FieldOf<Layout>;
+  using EditorWindow::EditorWindow;
+
+  QLineEdit* field(Field name) const { return EditorWindow::field(name.name()); }
+  // A name held in a FieldName, taken from a table that is checked beside it; a literal
+  // never comes this way.
+  template <std::same_as<FieldName> Name>
+  QLineEdit* field(Name name) const {
+    return EditorWindow::field(name);
+  }
 };
 
 }  // namespace carvetra

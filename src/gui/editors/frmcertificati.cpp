@@ -20,7 +20,7 @@
 
 namespace carvetra {
 
-TfrmCertificati::TfrmCertificati(QWidget* parent) : EditorWindow(kCertificatiEditor, parent) {
+TfrmCertificati::TfrmCertificati(QWidget* parent) : RecordEditor(kCertificatiEditor, parent) {
   setObjectName(kObjectName);
   setWindowTitle(QStringLiteral(" Carvetra - Certificati di Rottamazione"));
   lblFile_ = hiddenLabel("lblFile", QString(), panel());

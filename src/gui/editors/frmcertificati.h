@@ -6,7 +6,7 @@ class QLabel;
 
 namespace carvetra {
 
-class TfrmCertificati : public EditorWindow {
+class TfrmCertificati : public RecordEditor<records::kCertificatoLayout> {
   Q_OBJECT
  public:
   static constexpr const char* kObjectName = window_name::kCertificati;

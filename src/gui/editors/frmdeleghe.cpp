@@ -14,7 +14,7 @@
 
 namespace carvetra {
 
-TfrmDeleghe::TfrmDeleghe(QWidget* parent) : EditorWindow(kDelegheEditor, parent) {
+TfrmDeleghe::TfrmDeleghe(QWidget* parent) : RecordEditor(kDelegheEditor, parent) {
   setObjectName(kObjectName);
   setWindowTitle(QStringLiteral(" Carvetra - Deleghe per Demolizioni"));
 }

@@ -4,7 +4,7 @@
 
 namespace carvetra {
 
-class TfrmDeleghe : public EditorWindow {
+class TfrmDeleghe : public RecordEditor<records::kDelegaLayout> {
   Q_OBJECT
  public:
   static constexpr const char* kObjectName = window_name::kDeleghe;

@@ -9,7 +9,7 @@
 
 namespace carvetra {
 
-TfrmVeicoli::TfrmVeicoli(QWidget* parent) : EditorWindow(kVeicoliEditor, parent) {
+TfrmVeicoli::TfrmVeicoli(QWidget* parent) : RecordEditor(kVeicoliEditor, parent) {
   setObjectName(kObjectName);
   setWindowTitle(QStringLiteral(" Carvetra - Veicoli e Proprietari"));
 }

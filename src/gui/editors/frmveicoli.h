@@ -4,7 +4,7 @@
 
 namespace carvetra {
 
-class TfrmVeicoli : public EditorWindow {
+class TfrmVeicoli : public RecordEditor<records::kVeicoloLayout> {
   Q_OBJECT
  public:
   static constexpr const char* kObjectName = window_name::kVeicoli;
