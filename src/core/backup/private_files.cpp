@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/archive/record.h"
-#include "core/archive/settings.h"
+#include "core/settings/settings_keys.h"
 #include "core/io/file.h"
 #include "core/io/whole_file.h"
 

@@ -3,8 +3,8 @@
 #include "core/archive/archive_file.h"
 #include "core/archive/certificate_archive.h"
 #include "core/archive/record.h"
-#include "core/archive/text.h"
 #include "core/io/file.h"
+#include "core/text/text.h"
 
 namespace carvetra {
 

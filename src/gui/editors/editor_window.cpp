@@ -13,18 +13,18 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/archive/access_message.h"
 #include "core/archive/archive_file.h"
-#include "core/archive/settings.h"
 #include "core/io/file.h"
 #include "core/log/log.h"
 #include "core/settings/settings_file.h"
+#include "core/settings/settings_keys.h"
 #include "gui/checkers/frmcarta.h"
 #include "gui/checkers/frmcodfisc.h"
 #include "gui/checkers/frmiban.h"
 #include "gui/editors/frmallegacartella.h"
 #include "gui/editors/frmcalendario.h"
 #include "gui/help/frmguida.h"
+#include "gui/ui/access_message.h"
 #include "gui/ui/hint_line.h"
 #include "gui/ui/lock_wait.h"
 #include "gui/ui/look.h"

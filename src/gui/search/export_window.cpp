@@ -6,9 +6,9 @@
 #include <QTableView>
 #include <QToolButton>
 
-#include "core/archive/text.h"
 #include "core/io/end_signals.h"
 #include "core/log/log.h"
+#include "core/text/text.h"
 #include "gui/help/frmguida.h"
 #include "gui/search/editor_link.h"
 #include "gui/ui/hint_line.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/archive/ini.h"
+#include "core/ini/ini.h"
 #include "support/temp_dir.h"
 #include "support/workstation.h"
 

@@ -1,10 +1,10 @@
-#include "core/archive/ini.h"
+#include "core/ini/ini.h"
 
 #include <algorithm>
 
-#include "core/archive/text.h"
 #include "core/io/file.h"
 #include "core/io/whole_file.h"
+#include "core/text/text.h"
 
 namespace carvetra {
 
