@@ -4,6 +4,7 @@
 #include <signal.h>
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 #include <vector>
 
@@ -23,19 +24,18 @@ using Clock = std::chrono::steady_clock;
 class StoppedHolder {
  public:
   explicit StoppedHolder(const std::string& path)
-      : holder_([path] {
+      : held_(path + ".tenuto"), holder_([path, held = held_] {
           ArchiveFile file;
           if (!file.open(path, veicoloLayout().size()) || !file.lockAppends()) return 1;
+          test::writeBytes(held, "s");
           ::raise(SIGSTOP);
           return 0;
         }) {
-    // Stopped once it holds the lock: a try from here fails.
-    for (int i = 0; i < 500; ++i) {
-      io::File probe = io::openRegular(path, io::Access::ReadWrite);
-      if (probe && !probe.tryLock(io::LockKind::Exclusive, kAppendLockByte, 1)) return;
+    // Stopped once it holds the lock, which it says by a file beside the archive.
+    for (int i = 0; i < 500 && !std::filesystem::exists(held_); ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    ADD_FAILURE() << "the other workstation never took the lock";
+    if (!std::filesystem::exists(held_)) ADD_FAILURE() << "the other workstation never took the lock";
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   ~StoppedHolder() {
     ::kill(holder_.pid(), SIGKILL);
@@ -43,6 +43,7 @@ class StoppedHolder {
   }
 
  private:
+  std::string held_;
   test::Workstation holder_;
 };
 

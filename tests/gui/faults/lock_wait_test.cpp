@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "core/archive/archive_file.h"
@@ -40,17 +41,17 @@ TEST_F(LockWaitTest, ASaveGivesUpAfterTheWaitAllowedAndKeepsTheCardOnScreen) {
   const std::string path = dir.file("Veicoli.pro");
   test::writeArchive(path, {test::card(veicoloLayout(), {{"Targa", "AA111AA"}})});
   const std::string before = test::readBytes(path);
-  test::Workstation holder([path] {
+  const std::string held = path + ".tenuto";
+  test::Workstation holder([path, held] {
     ArchiveFile file;
     if (!file.open(path, veicoloLayout().size()) || !file.lockAppends()) return 1;
+    test::writeBytes(held, "s");
     ::raise(SIGSTOP);
     return 0;
   });
-  for (int i = 0; i < 500; ++i) {
-    io::File probe = io::openRegular(path, io::Access::ReadWrite);
-    if (probe && !probe.tryLock(io::LockKind::Exclusive, kAppendLockByte, 1)) break;
+  for (int i = 0; i < 500 && !std::filesystem::exists(held); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
+  ASSERT_TRUE(std::filesystem::exists(held)) << "the other workstation never took the lock";
 
   veicoli->show();
   for (FieldName f : std::initializer_list<FieldName>{"Marca", "Modello", "Targa", "Proprietario"})
