@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "core/archive/archive_file.h"
+#include "core/io/file.h"
 #include "core/log/log.h"
 #include "core/settings/settings_file.h"
 #include "core/settings/settings_keys.h"
@@ -25,12 +26,14 @@
 #include "gui/help/frmguida.h"
 #include "gui/ui/access_message.h"
 #include "gui/ui/hint_line.h"
+#include "gui/ui/lock_wait.h"
 #include "gui/ui/look.h"
 #include "gui/ui/pictures.h"
 #include "gui/ui/platform.h"
 #include "gui/ui/text_input.h"
 #include "gui/ui/window_frame.h"
 #include "gui/ui/windows.h"
+#include "gui/ui/write_failure.h"
 
 namespace carvetra {
 
@@ -101,6 +104,7 @@ EditorWindow::EditorWindow(const EditorDescription& description, QWidget* parent
     attachments_.push_back(hiddenLabel(name, QString(), panel()));
   // Moving over the background, around the panel or on it, empties the hint line.
   hintLine_->addBackground(this);
+  hintLine_->addBackground(panelScroller()->viewport());
   hintLine_->addBackground(panel());
   hintLine_->addBackground(panel()->findChild<QWidget*>("panSchede"));
 }
@@ -492,7 +496,11 @@ void EditorWindow::save() {
     case SaveOutcome::Changed:
     case SaveOutcome::Failed:
       logFailure("Salva scheda", error);
-      showAccessError();
+      // Nothing was written and the card stays on screen: the clerk retries.
+      if (io::isLockBusy(error))
+        showMessage(this, MsgKind::Warning, QString::fromUtf8(kArchiveBusy), QMessageBox::Ok);
+      else
+        showWriteFailure(this, error, MsgKind::Critical, qstr(kAccessMessage));
       return;
   }
 }
@@ -505,7 +513,9 @@ void EditorWindow::showSaved(const Record& card, std::int64_t index, bool wasSto
 }
 
 void EditorWindow::loadDefaults() {
-  const RememberedDefaults values = readDefaults(dataPath(qstr(kSettingsFile)));
+  std::string cause;
+  const RememberedDefaults values = readDefaults(dataPath(qstr(kSettingsFile)), &cause);
+  if (!cause.empty()) logFailure("Ricorda dati", cause);
   for (const auto& key : kDefaultKeys) {
     const auto value = values.find(key.field.view());
     if (QLineEdit* edit = field(key.field); edit && value != values.end())

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QUrl>
 #include <optional>
 
@@ -165,10 +166,15 @@ void openWithShell(const QString& command) {
   }
   const bool isLink = target.startsWith("mailto:", Qt::CaseInsensitive) || target.contains("://");
   // A mailto: link is handed over as written: its subject and body are not encoded.
-  // A local path goes as its bytes, so a folder whose name is not UTF-8 is still found.
+  // A local path goes as its bytes, so a folder whose name is not UTF-8 is still found;
+  // Windows names its files in UTF-16, drive letters, backslashes and shares included.
+#ifdef _WIN32
+  const QUrl url = isLink ? QUrl(target, QUrl::TolerantMode) : QUrl::fromLocalFile(QDir::fromNativeSeparators(target));
+#else
   const QUrl url =
       isLink ? QUrl(target, QUrl::TolerantMode)
              : QUrl::fromEncoded("file://" + QByteArray::fromStdString(pathBytes(target)).toPercentEncoding("/"));
+#endif
   QDesktopServices::openUrl(url);
 }
 
