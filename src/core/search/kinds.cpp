@@ -17,15 +17,15 @@ namespace {
 // DataScaPro. A delegation gives a certificate its vehicle, delegate, owner, company and
 // authorisation: the 37 fields from Classe to Autorizzazione.
 constexpr std::array kVeicoliModes = {
-    ModeAction{"veicoli", Archive::Veicoli},
-    ModeAction{"deleghe", Archive::Deleghe, "Classe", "DataScaPro"},
+    ModeAction{Archive::Veicoli},
+    ModeAction{Archive::Deleghe, "Classe", "DataScaPro"},
 };
 constexpr std::array kDelegheModes = {
-    ModeAction{"deleghe", Archive::Deleghe},
-    ModeAction{"certificati", Archive::Certificati, "Classe", "Autorizzazione"},
+    ModeAction{Archive::Deleghe},
+    ModeAction{Archive::Certificati, "Classe", "Autorizzazione"},
 };
 constexpr std::array kCertificatiModes = {
-    ModeAction{"certificati", Archive::Certificati},
+    ModeAction{Archive::Certificati},
 };
 
 }  // namespace

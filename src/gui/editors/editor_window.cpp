@@ -332,7 +332,7 @@ void EditorWindow::wireField(QLineEdit* edit, const FieldDef& def) {
   for (const auto& cal : description_.calendarFields) {
     if (cal.field.view() != def.name) continue;
     edit->setReadOnly(true);
-    calendarModes_.insert(edit, qstr(cal.mode));
+    calendarModes_.insert(edit, cal.target);
   }
   hintOf(edit);
   // The field the credit-card check reads takes digits only.
@@ -416,7 +416,7 @@ void EditorWindow::clearConsignee() {
 
 void EditorWindow::openAttachments() {
   runModal<TfrmAllegaCartella>(this, [this](TfrmAllegaCartella& window) {
-    window.setMode(qstr(description_.mode));
+    window.setCaller(description_.archive);
     window.loadFrom(this);
   });
 }
@@ -432,10 +432,6 @@ void EditorWindow::setPosition(std::optional<std::int64_t> position) {
 }
 
 void EditorWindow::showAccessError() { showMessage(this, MsgKind::Critical, qstr(kAccessMessage)); }
-
-void EditorWindow::handOver(QWidget* window, const char* label, const QString& text) {
-  if (auto* l = window->findChild<QLabel*>(QString::fromLatin1(label))) l->setText(text);
-}
 
 void EditorWindow::move(Move move) {
   const std::string path = archivePath();
@@ -539,8 +535,8 @@ void EditorWindow::closeEvent(QCloseEvent* event) {
 }
 
 void EditorWindow::openCalendar(QLineEdit* edit) {
-  const QString mode = calendarModes_.value(edit);
-  runModal<TfrmCalendario>(this, [&](TfrmCalendario& calendar) { handOver(&calendar, "lblMemory", mode); });
+  const CalendarTarget target = calendarModes_.value(edit);
+  runModal<TfrmCalendario>(this, [target](TfrmCalendario& calendar) { calendar.setTarget(target); });
   edit->setFocus();
 }
 

@@ -156,7 +156,10 @@ QWidget* TfrmAllegaCartella::buildSlot(int number, QWidget* parent) {
   return box;
 }
 
-void TfrmAllegaCartella::setMode(const QString& mode) { lblMemory_->setText(mode); }
+void TfrmAllegaCartella::setCaller(Archive caller) {
+  caller_ = caller;
+  lblMemory_->setText(qstr(archiveName(caller)));
+}
 
 void TfrmAllegaCartella::loadFrom(QWidget* editor) {
   for (int i = 0; i < 3; ++i) {
@@ -234,9 +237,8 @@ void TfrmAllegaCartella::apri(int slot) {
 }
 
 void TfrmAllegaCartella::btnApplicaClick() {
-  const auto archive = archiveOfMode(lblMemory_->text());
-  if (!archive) return;
-  if (CardEditor* found = editorOf(*archive)) {
+  if (!caller_) return;
+  if (CardEditor* found = editorOf(*caller_)) {
     QWidget* editor = found->editorWindow();
     for (int i = 0; i < 3; ++i) {
       const QString n = QStringLiteral("0%1").arg(i + 1);

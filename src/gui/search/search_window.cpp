@@ -106,7 +106,10 @@ QWidget* SearchWindow::buildFilterPanel() {
   return panel;
 }
 
-void SearchWindow::setMode(const QString& mode) { lblMemory_->setText(mode); }
+void SearchWindow::setCaller(Archive caller) {
+  caller_ = caller;
+  lblMemory_->setText(qstr(archiveName(caller)));
+}
 
 void SearchWindow::showEvent(QShowEvent* event) {
   FramedDialog::showEvent(event);
@@ -156,14 +159,13 @@ void SearchWindow::btnCercaClick() {
 }
 
 void SearchWindow::chosen(std::optional<std::int64_t> position) {
-  const QString mode = trimmedText(lblMemory_->text());
   const RecordLayout& layout = layoutOf(kind_.archive);
   Record card(layout);
   // The card is read again at its own position: another workstation may have saved it
   // since the search, and a line's text alone may stand for several cards.
   if (position && readCard(path_, *position, card)) {
     for (const ModeAction& action : kind_.modes) {
-      if (qstr(action.mode) != mode) continue;
+      if (action.editor != caller_) continue;
       if (action.imports())
         importIntoEditor(action.editor, card, importedFields(layout, action));
       else

@@ -23,16 +23,18 @@ TEST(EditorDescriptions, AnEditorNamingAFieldItsRecordLacksIsRefused) {
   };
   constexpr RequiredField kRequiresAFlag[] = {{"Firmata", "x"}};
   constexpr RequiredField kRequiresACertificateField[] = {{"NumCert", "x"}};
-  constexpr CalendarField kCalendarOfCertificates[] = {{"DataPresa", "certificati_datapresa"}};
+  constexpr CalendarField kCalendarOfCertificates[] = {{"DataPresa", CalendarTarget::CertificatiDataPresa}};
+  constexpr CalendarField kCalendarFillingACertificate[] = {{"Data", CalendarTarget::CertificatiData}};
   constexpr SideButton kVehicleButton[] = {{"btnEmail", "Email", "email", SideAction::ScriviEmail}};
 
-  std::vector<EditorDescription> wrong(6, kDelegheEditor);
+  std::vector<EditorDescription> wrong(7, kDelegheEditor);
   wrong[0].sections = kWithoutThePlace;
   wrong[1].sections = kOverTheAttachments;
   wrong[2].required = kRequiresAFlag;
   wrong[3].required = kRequiresACertificateField;
   wrong[4].calendarFields = kCalendarOfCertificates;
   wrong[5].sideButtons = kVehicleButton;
+  wrong[6].calendarFields = kCalendarFillingACertificate;
   for (std::size_t i = 0; i < wrong.size(); ++i) EXPECT_FALSE(fieldsKnown(wrong[i])) << i;
 
   EditorDescription textAsFlag = kDelegheEditor;

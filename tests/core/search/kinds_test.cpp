@@ -30,8 +30,8 @@ TEST(Kinds, ADescriptionNamingAFieldOfAnotherRecordIsRefused) {
   SearchKind filterOnAFlag = trovaDeleghe();
   filterOnAFlag.filters[0].field = "Firmata";
 
-  constexpr ModeAction kImportsWhatDelegationsLack[] = {{"deleghe", Archive::Deleghe, "Classe", "Questioni"}};
-  constexpr ModeAction kImportsBackwards[] = {{"deleghe", Archive::Deleghe, "DataScaPro", "Classe"}};
+  constexpr ModeAction kImportsWhatDelegationsLack[] = {{Archive::Deleghe, "Classe", "Questioni"}};
+  constexpr ModeAction kImportsBackwards[] = {{Archive::Deleghe, "DataScaPro", "Classe"}};
   SearchKind importTooFar = trovaVeicoli();
   importTooFar.modes = kImportsWhatDelegationsLack;
   SearchKind importBackwards = trovaVeicoli();
