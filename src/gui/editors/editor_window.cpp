@@ -187,8 +187,8 @@ void EditorWindow::runSideAction(const SideButton& side) {
   switch (side.action) {
     case SideAction::ControllaCodice: checkTaxCode(side.field); return;
     case SideAction::ScriviEmail: openWithShell("\"mailto:" + value + "\""); return;
-    case SideAction::ControllaIban: TfrmIban::openCheck(this, value); return;
-    case SideAction::ControllaCarta: TfrmCarta::openCheck(this, value); return;
+    case SideAction::ControllaIban: openCheck<TfrmIban>(this, value); return;
+    case SideAction::ControllaCarta: openCheck<TfrmCarta>(this, value); return;
     case SideAction::CancellaConsegnatario: clearConsignee(); return;
   }
 }
@@ -549,7 +549,7 @@ void EditorWindow::enterRing(QLineEdit* from) {
 
 void EditorWindow::checkTaxCode(FieldName fieldName) {
   // A code of digits only is a partita IVA: the check window itself turns to that test.
-  TfrmCodFisc::openCheck(this, trimmedText(field(fieldName)->text()));
+  openTaxCodeCheck(this, trimmedText(field(fieldName)->text()));
 }
 
 bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -78,14 +78,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* parent)
 
   QWidget* panel = centredPanel("panContainer", 614, 468, this);
   panel->move(10, 8);
-  panel->setAutoFillBackground(true);
-  QPalette white = panel->palette();
-  white.setColor(QPalette::Window, Qt::white);
-  panel->setPalette(white);
-  auto* logo = new QLabel(panel);
-  logo->setObjectName("imgLogo");
-  logo->setPixmap(logoPicture(600, 60));
-  logo->setGeometry(7, 4, 600, 60);
+  colourPanelWithLogo(panel, Qt::white, logoPicture(600, 60), {7, 4});
   QWidget* previous = nullptr;
   for (int i = 0; i < 3; ++i) {
     buildSlot(i + 1, panel)->move(7, 70 + i * 132);

@@ -45,15 +45,7 @@ SearchWindow::SearchWindow(const SearchKind& kind, QWidget* parent)
 
 QWidget* SearchWindow::buildFilterPanel() {
   QWidget* panel = centredPanel("panAvvio", 833, 529, this);
-  panel->setAutoFillBackground(true);
-  QPalette pal = panel->palette();
-  pal.setColor(QPalette::Window, colour::kPale);
-  panel->setPalette(pal);
-
-  auto* logo = new QLabel(panel);
-  logo->setObjectName("imgLogo");
-  logo->setPixmap(bannerPicture(801, 56, trimmedText(qstr(kind_.title))));
-  logo->setGeometry(16, 10, 801, 56);
+  colourPanelWithLogo(panel, colour::kPale, bannerPicture(801, 56, trimmedText(qstr(kind_.title))), {16, 10});
   const QFont verdana = fontOf(QStringLiteral("Verdana"), 12);
   auto* intro = textLabel(QStringLiteral("Immettere nei campi prescelti una o più parole consecutive presenti "
                                          "nelle schede da trovare e premere il pulsante Cerca."),
