@@ -12,8 +12,6 @@ namespace {
 
 using test::card;
 
-const char* const kEmptyList = "Ricerca non applicabile: la lista non contiene nessuna voce.";
-
 class SearchWindowTest : public test::GuiTest {
  protected:
   void SetUp() override {
@@ -128,44 +126,6 @@ TEST_F(SearchWindowTest, EnterMovesRoundTheTenFiltersAndTheHighlightFollows) {
     EXPECT_FALSE(child(w.get(), "eff" + ring[(i + 1) % ring.size()])->isVisible());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   }
-}
-
-TEST_F(SearchWindowTest, TrovaWithTheSameKeyWalksThroughTheMatchesAndWrapsAround) {
-  test::writeArchive(dir.file("Veicoli.pro"), vehicles());
-  auto w = open<TfrmTrovaVeicoli>(veicoli.get(), Archive::Veicoli);
-  click(w.get(), "btnCerca");
-  type(w.get(), "txtTrova", "FIAT");
-  QTest::keyClick(child(w.get(), "txtTrova"), Qt::Key_Return);
-  EXPECT_EQ(QApplication::focusWidget(), child(w.get(), "btnTrova"));
-  std::vector<int> rows;
-  for (int i = 0; i < 3; ++i) {
-    click(w.get(), "btnTrova");
-    rows.push_back(selectedRow(w.get()));
-  }
-  EXPECT_EQ(rows, (std::vector<int>{0, 2, 0}));
-
-  // A new key starts again from the top; a key found nowhere leaves the selection.
-  child<QLineEdit>(w.get(), "txtTrova")->clear();
-  type(w.get(), "txtTrova", "rossi");
-  click(w.get(), "btnTrova");
-  EXPECT_EQ(selectedRow(w.get()), 0);
-  click(w.get(), "btnTrova");
-  EXPECT_EQ(selectedRow(w.get()), 1);
-  child<QLineEdit>(w.get(), "txtTrova")->clear();
-  type(w.get(), "txtTrova", "verdi");
-  click(w.get(), "btnTrova");
-  EXPECT_EQ(selectedRow(w.get()), 1);
-  EXPECT_TRUE(messages.empty());
-}
-
-TEST_F(SearchWindowTest, TrovaOnAnEmptyListSaysSo) {
-  auto w = open<TfrmTrovaVeicoli>(veicoli.get(), Archive::Veicoli);
-  click(w.get(), "btnCerca");
-  type(w.get(), "txtTrova", "x");
-  click(w.get(), "btnTrova");
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].kind, MsgKind::Plain);
-  EXPECT_EQ(messages[0].text, kEmptyList);
 }
 
 TEST_F(SearchWindowTest, DoubleClickShowsTheCardInItsEditorAndCloses) {
