@@ -9,6 +9,7 @@
 #include <QListView>
 #include <QTest>
 #include <memory>
+#include <optional>
 
 #include "gui/editors/frmallegacartella.h"
 #include "gui/editors/frmcertificati.h"
@@ -37,9 +38,10 @@ class GuiTest : public GuiFixture {
 
   // Shows a window for one use, as its owner would, without blocking in exec().
   template <class W>
-  std::unique_ptr<W> open(QWidget* owner, const QString& mode = QString()) {
+  std::unique_ptr<W> open(QWidget* owner, std::optional<Archive> caller = std::nullopt) {
     auto window = std::make_unique<W>(owner);
-    if constexpr (requires { window->setMode(mode); }) window->setMode(mode);
+    if constexpr (requires { window->setCaller(*caller); })
+      if (caller) window->setCaller(*caller);
     window->show();
     QApplication::setActiveWindow(window.get());
     EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));

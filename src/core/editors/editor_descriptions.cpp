@@ -221,15 +221,15 @@ constexpr std::array kDeleghePictures = {SectionPicture{"panVeicolo", "veicolo"}
 constexpr std::array kCertificatiPictures = {SectionPicture{"panVeicolo", "veicolo"},
                                              SectionPicture{"panImpresa", "impresa"}};
 
-constexpr std::array kDelegheCalendar = {CalendarField{"Data", "deleghe_data"}};
-constexpr std::array kCertificatiCalendar = {CalendarField{"Data", "certificati_data"},
-                                             CalendarField{"DataPresa", "certificati_datapresa"}};
+constexpr std::array kDelegheCalendar = {CalendarField{"Data", CalendarTarget::DelegheData}};
+constexpr std::array kCertificatiCalendar = {CalendarField{"Data", CalendarTarget::CertificatiData},
+                                             CalendarField{"DataPresa", CalendarTarget::CertificatiDataPresa}};
 
 }  // namespace
 
 constexpr EditorDescription kVeicoliEditor{
     veicoloLayout(),
-    "veicoli",
+    Archive::Veicoli,
     "Ricontatta",
     kVeicoliSections,
     kVeicoliRequired,
@@ -245,7 +245,7 @@ constexpr EditorDescription kVeicoliEditor{
 
 constexpr EditorDescription kDelegheEditor{
     delegaLayout(),
-    "deleghe",
+    Archive::Deleghe,
     "Firmata",
     kDelegheSections,
     kDelegheRequired,
@@ -261,7 +261,7 @@ constexpr EditorDescription kDelegheEditor{
 
 constexpr EditorDescription kCertificatiEditor{
     certificatoLayout(),
-    "certificati",
+    Archive::Certificati,
     "Cancellato",
     kCertificatiSections,
     kCertificatiRequired,

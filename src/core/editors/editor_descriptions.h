@@ -7,6 +7,7 @@
 #include <span>
 #include <string_view>
 
+#include "core/archive/archives.h"
 #include "core/archive/record.h"
 
 namespace carvetra {
@@ -86,16 +87,39 @@ struct SideButton {
   SideAction action;
 };
 
+// The date fields the calendar fills.
+enum class CalendarTarget { DelegheData, CertificatiData, CertificatiDataPresa };
+
+// The target's name as the calendar shows it in its hidden label lblMemory.
+constexpr std::string_view calendarTargetName(CalendarTarget target) {
+  switch (target) {
+    case CalendarTarget::DelegheData: return "deleghe_data";
+    case CalendarTarget::CertificatiData: return "certificati_data";
+    case CalendarTarget::CertificatiDataPresa: break;
+  }
+  return "certificati_datapresa";
+}
+
 // A date field that cannot be typed into: any key but Backspace and Delete opens the
-// calendar with this mode.
+// calendar for this target.
 struct CalendarField {
   FieldName field;
-  std::string_view mode;
+  CalendarTarget target;
 };
+
+// Whether the calendar of the field fills that very field of that editor.
+constexpr bool calendarFits(Archive editor, const CalendarField& c) {
+  switch (c.target) {
+    case CalendarTarget::DelegheData: return editor == Archive::Deleghe && c.field == "Data";
+    case CalendarTarget::CertificatiData: return editor == Archive::Certificati && c.field == "Data";
+    case CalendarTarget::CertificatiDataPresa: return editor == Archive::Certificati && c.field == "DataPresa";
+  }
+  return false;
+}
 
 struct EditorDescription {
   const RecordLayout& layout;
-  std::string_view mode;  // "veicoli", "deleghe" or "certificati"
+  Archive archive;
   FieldName flagField;    // the card's check box, with the flag picture beside it
   std::span<const EditorSection> sections;
   std::span<const RequiredField> required;
@@ -139,7 +163,9 @@ constexpr bool fieldsKnown(const EditorDescription& d) {
   for (const SideButton& b : d.sideButtons)
     if (!layout.hasText(b.field.view())) return false;
   for (const CalendarField& c : d.calendarFields)
-    if (!layout.hasText(c.field.view()) || layout.field(layout.indexOf(c.field)).shape != Shape::Date) return false;
+    if (!layout.hasText(c.field.view()) || layout.field(layout.indexOf(c.field)).shape != Shape::Date ||
+        !calendarFits(d.archive, c))
+      return false;
   return layout.hasFlag(d.flagField.view());
 }
 

@@ -1,5 +1,8 @@
 #include "core/search/kinds.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "core/search/cancellation_deadline.h"
 
 namespace carvetra {
@@ -17,15 +20,15 @@ namespace {
 // DataScaPro. A delegation gives a certificate its vehicle, delegate, owner, company and
 // authorisation: the 37 fields from Classe to Autorizzazione.
 constexpr std::array kVeicoliModes = {
-    ModeAction{"veicoli", Archive::Veicoli},
-    ModeAction{"deleghe", Archive::Deleghe, "Classe", "DataScaPro"},
+    ModeAction{Archive::Veicoli},
+    ModeAction{Archive::Deleghe, "Classe", "DataScaPro"},
 };
 constexpr std::array kDelegheModes = {
-    ModeAction{"deleghe", Archive::Deleghe},
-    ModeAction{"certificati", Archive::Certificati, "Classe", "Autorizzazione"},
+    ModeAction{Archive::Deleghe},
+    ModeAction{Archive::Certificati, "Classe", "Autorizzazione"},
 };
 constexpr std::array kCertificatiModes = {
-    ModeAction{"certificati", Archive::Certificati},
+    ModeAction{Archive::Certificati},
 };
 
 }  // namespace
@@ -141,6 +144,56 @@ const PendingKind& daRicontattare() {
   return kind;
 }
 
+namespace {
+
+// The export columns the three archives share: the vehicle, and a person (the owner, the
+// delegate, the consignee) with the same captions whichever person it is.
+constexpr std::array<ExportColumn, 7> kVehicleColumns = {{
+    {"Classe", "Classe veicolo", 180, 200},
+    {"Marca", "Marca", 250, 250},
+    {"Modello", "Modello", 250, 250},
+    {"Targa", "Targa", 150, 180},
+    {"Telaio", "Numero telaio", 180, 200},
+    {"Imm", "Anno imm.", 120, 150},
+    {"Parti", "Parti mancanti", 350, 350},
+}};
+
+struct PersonFields {
+  FieldName name, codFisc, comuneRes, via, tipoDoc, numDoc;
+};
+
+constexpr std::array<ExportColumn, 6> personColumns(const PersonFields& f, std::string_view nameCaption) {
+  return {{
+      {f.name, nameCaption, 280, 280},
+      {f.codFisc, "Codice fiscale", 180, 180},
+      {f.comuneRes, "Comune di residenza", 250, 250},
+      {f.via, "Via e numero civico", 250, 250},
+      {f.tipoDoc, "Tipo documento", 250, 250},
+      {f.numDoc, "Numero documento", 180, 200},
+  }};
+}
+
+constexpr std::array<ExportColumn, 1> enteRilascio(FieldName field) {
+  return {{{field, "Ente di rilascio", 220, 250}}};
+}
+
+constexpr PersonFields kOwner = {"Proprietario", "CodFiscPro", "ComuneResPro", "ViaPro", "TipoDocPro", "NumDocPro"};
+constexpr PersonFields kConsignee = {"Consegnatario", "CodFiscCon", "ComuneResCon",
+                                     "ViaCon",        "TipoDocCon", "NumDocCon"};
+constexpr std::string_view kOwnerCaption = "Proprietario del mezzo";
+
+// The columns of an export, part after part; they must make up the whole sheet.
+template <std::size_t... N>
+constexpr std::array<ExportColumn, kExportColumns> joined(const std::array<ExportColumn, N>&... parts) {
+  static_assert((N + ...) == kExportColumns, "an export has exactly kExportColumns columns");
+  std::array<ExportColumn, kExportColumns> all{};
+  std::size_t at = 0;
+  ((std::copy(parts.begin(), parts.end(), all.begin() + static_cast<std::ptrdiff_t>(at)), at += N), ...);
+  return all;
+}
+
+}  // namespace
+
 const ExportKind& expVeicoli() {
   static constexpr ExportKind kind{
       "frmExpVeicoli",
@@ -148,31 +201,18 @@ const ExportKind& expVeicoli() {
       Archive::Veicoli,
       "Veicoli_e_Proprietari.xls",
       "Veicoli e Proprietari",
-      {{{"Classe", "Classe veicolo", 180, 200},
-        {"Marca", "Marca", 250, 250},
-        {"Modello", "Modello", 250, 250},
-        {"Targa", "Targa", 150, 180},
-        {"Telaio", "Numero telaio", 180, 200},
-        {"Imm", "Anno imm.", 120, 150},
-        {"Parti", "Parti mancanti", 350, 350},
-        {"Proprietario", "Proprietario del mezzo", 280, 280},
-        {"CodFiscPro", "Codice fiscale", 180, 180},
-        {"ComuneResPro", "Comune di residenza", 250, 250},
-        {"ViaPro", "Via e numero civico", 250, 250},
-        {"TipoDocPro", "Tipo documento", 250, 250},
-        {"NumDocPro", "Numero documento", 180, 200},
-        {"EnteRilPro", "Ente di rilascio", 220, 250},
-        {"TelCasa", "Tel. casa", 180, 200},
-        {"TelUff", "Tel. ufficio", 180, 200},
-        {"TelCel", "Tel. cellulare", 180, 200},
-        {"Preferenziale", "Tel. preferenziale", 180, 200},
-        {"Email", "E-mail", 200, 250},
-        {"Iban", "IBAN", 200, 250},
-        {"Intestatario", "Intestatario C/C", 250, 250},
-        {"Carta", "Carta di credito n.", 250, 250},
-        {"ScadeCarta", "Scadenza", 180, 180},
-        {"Note", "Note", 350, 350},
-        {"Questioni", "Questioni in sospeso", 350, 350}}},
+      joined(kVehicleColumns, personColumns(kOwner, kOwnerCaption), enteRilascio("EnteRilPro"),
+             std::array<ExportColumn, 11>{{{"TelCasa", "Tel. casa", 180, 200},
+                                           {"TelUff", "Tel. ufficio", 180, 200},
+                                           {"TelCel", "Tel. cellulare", 180, 200},
+                                           {"Preferenziale", "Tel. preferenziale", 180, 200},
+                                           {"Email", "E-mail", 200, 250},
+                                           {"Iban", "IBAN", 200, 250},
+                                           {"Intestatario", "Intestatario C/C", 250, 250},
+                                           {"Carta", "Carta di credito n.", 250, 250},
+                                           {"ScadeCarta", "Scadenza", 180, 180},
+                                           {"Note", "Note", 350, 350},
+                                           {"Questioni", "Questioni in sospeso", 350, 350}}}),
   };
   static_assert(fieldsKnown(kind));
   return kind;
@@ -185,31 +225,11 @@ const ExportKind& expDeleghe() {
       Archive::Deleghe,
       "Deleghe_per_Demolizioni.xls",
       "Deleghe per Demolizioni",
-      {{{"Luogo", "Luogo firma delega", 220, 250},
-        {"Data", "Data firma delega", 150, 180},
-        {"Classe", "Classe veicolo", 180, 200},
-        {"Marca", "Marca", 250, 250},
-        {"Modello", "Modello", 250, 250},
-        {"Targa", "Targa", 150, 180},
-        {"Telaio", "Numero telaio", 180, 200},
-        {"Imm", "Anno imm.", 120, 150},
-        {"Parti", "Parti mancanti", 350, 350},
-        {"Consegnatario", "Soggetto delegato alla demolizione", 280, 280},
-        {"CodFiscCon", "Codice fiscale", 180, 180},
-        {"ComuneResCon", "Comune di residenza", 250, 250},
-        {"ViaCon", "Via e numero civico", 250, 250},
-        {"TipoDocCon", "Tipo documento", 250, 250},
-        {"NumDocCon", "Numero documento", 180, 200},
-        {"EnteRilCon", "Ente di rilascio", 220, 250},
-        {"Proprietario", "Proprietario del mezzo", 280, 280},
-        {"CodFiscPro", "Codice fiscale", 180, 180},
-        {"ComuneResPro", "Comune di residenza", 250, 250},
-        {"ViaPro", "Via e numero civico", 250, 250},
-        {"TipoDocPro", "Tipo documento", 250, 250},
-        {"NumDocPro", "Numero documento", 180, 200},
-        {"EnteRilPro", "Ente di rilascio", 220, 250},
-        {"Note", "Note", 350, 350},
-        {"Firmata", "Firmata", 120, 150}}},
+      joined(std::array<ExportColumn, 2>{{{"Luogo", "Luogo firma delega", 220, 250},
+                                          {"Data", "Data firma delega", 150, 180}}},
+             kVehicleColumns, personColumns(kConsignee, "Soggetto delegato alla demolizione"),
+             enteRilascio("EnteRilCon"), personColumns(kOwner, kOwnerCaption), enteRilascio("EnteRilPro"),
+             std::array<ExportColumn, 2>{{{"Note", "Note", 350, 350}, {"Firmata", "Firmata", 120, 150}}}),
   };
   static_assert(fieldsKnown(kind));
   return kind;
@@ -222,31 +242,14 @@ const ExportKind& expCertificati() {
       Archive::Certificati,
       "Certificati_di_Rottamazione.xls",
       "Certificati di Rottamazione",
-      {{{"NumCert", "Certificato n.", 180, 200},
-        {"Data", "Data rilascio", 150, 180},
-        {"Ora", "Ora rilascio", 120, 150},
-        {"Classe", "Classe veicolo", 180, 200},
-        {"Marca", "Marca", 250, 250},
-        {"Modello", "Modello", 250, 250},
-        {"Targa", "Targa", 150, 180},
-        {"Telaio", "Numero telaio", 180, 200},
-        {"Imm", "Anno imm.", 120, 150},
-        {"Parti", "Parti mancanti", 350, 350},
-        {"Consegnatario", "Soggetto consegnatario del mezzo", 280, 280},
-        {"CodFiscCon", "Codice fiscale", 180, 180},
-        {"ComuneResCon", "Comune di residenza", 250, 250},
-        {"ViaCon", "Via e numero civico", 250, 250},
-        {"TipoDocCon", "Tipo documento", 250, 250},
-        {"NumDocCon", "Numero documento", 180, 200},
-        {"Proprietario", "Proprietario del mezzo", 280, 280},
-        {"CodFiscPro", "Codice fiscale", 180, 180},
-        {"ComuneResPro", "Comune di residenza", 250, 250},
-        {"ViaPro", "Via e numero civico", 250, 250},
-        {"TipoDocPro", "Tipo documento", 250, 250},
-        {"NumDocPro", "Numero documento", 180, 200},
-        {"DataPresa", "Data presa in carico", 180, 180},
-        {"Note", "Note", 350, 350},
-        {"Cancellato", "Cancellato dal PRA", 150, 180}}},
+      joined(std::array<ExportColumn, 3>{{{"NumCert", "Certificato n.", 180, 200},
+                                          {"Data", "Data rilascio", 150, 180},
+                                          {"Ora", "Ora rilascio", 120, 150}}},
+             kVehicleColumns, personColumns(kConsignee, "Soggetto consegnatario del mezzo"),
+             personColumns(kOwner, kOwnerCaption),
+             std::array<ExportColumn, 3>{{{"DataPresa", "Data presa in carico", 180, 180},
+                                          {"Note", "Note", 350, 350},
+                                          {"Cancellato", "Cancellato dal PRA", 150, 180}}}),
   };
   static_assert(fieldsKnown(kind));
   return kind;

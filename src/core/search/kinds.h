@@ -17,12 +17,11 @@
 
 namespace carvetra {
 
-// What a double-click does in a search window opened in a mode: show the card in the
-// editor of its own archive, or copy the source fields from firstImported through
-// lastImported (in the source record's order) into the fields of the same name of
-// another editor.
+// What a double-click does in a search window opened by an editor: show the card in
+// that editor when it is the editor of the archive searched, or copy the source fields
+// from firstImported through lastImported (in the source record's order) into the
+// fields of the same name of the editor of another archive.
 struct ModeAction {
-  std::string_view mode;
   Archive editor;
   FieldName firstImported = {};
   FieldName lastImported = {};

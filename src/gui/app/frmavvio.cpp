@@ -28,13 +28,13 @@ TfrmAvvio::TfrmAvvio(QWidget* parent) : FullScreenWindow(QColor(0x5D, 0x85, 0xA6
   logo->move(288, 20);
 
   struct Column {
-    Application app;
+    Archive app;
     const char* name;
     void (TfrmAvvio::*click)();
   };
-  const Column columns[] = {{Application::Veicoli, "Veicoli", &TfrmAvvio::imgVeicoliClick},
-                            {Application::Deleghe, "Deleghe", &TfrmAvvio::imgDelegheClick},
-                            {Application::Certificati, "Certificati", &TfrmAvvio::imgCertificatiClick}};
+  const Column columns[] = {{Archive::Veicoli, "Veicoli", &TfrmAvvio::imgVeicoliClick},
+                            {Archive::Deleghe, "Deleghe", &TfrmAvvio::imgDelegheClick},
+                            {Archive::Certificati, "Certificati", &TfrmAvvio::imgCertificatiClick}};
   int x = 20;
   for (const auto& c : columns) {
     auto* img = new ImageButton(QStringLiteral("img%1").arg(c.name), applicationTile(c.app), p);

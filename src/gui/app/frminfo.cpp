@@ -1,9 +1,6 @@
 #include "gui/app/frminfo.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 #include "core/app/maker.h"
 #include "gui/ui/dialog_parts.h"
@@ -41,28 +38,8 @@ TfrmInfo::TfrmInfo(QWidget* parent) : QDialog(parent) {
   version->setObjectName("lblVersione");
   version->setAlignment(Qt::AlignCenter);
   version->setFont(fontOf(QStringLiteral("Verdana"), 10));
-  auto* imgEmail = new QLabel(this);
-  imgEmail->setObjectName("imgEmail");
-  imgEmail->setPixmap(picture(QStringLiteral("email"), 32));
-  QLabel* lnkWeb = linkLabel("lnkWeb", QString::fromUtf8(kMakerEmail), this);
-  makeLink(lnkWeb, imgEmail, [] { openWithShell(mailLink()); });
-  auto* btnChiudi = new QPushButton(QStringLiteral("Chiudi"), this);
-  btnChiudi->setObjectName("btnChiudi");
-  connect(btnChiudi, &QPushButton::clicked, this, &QDialog::accept);
-
-  auto* link = new QHBoxLayout;
-  link->addStretch();
-  link->addWidget(imgEmail);
-  link->addWidget(lnkWeb);
-  link->addStretch();
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(20, 16, 20, 16);
-  layout->setSpacing(14);
-  layout->addWidget(heading);
-  layout->addWidget(logo);
-  layout->addWidget(version);
-  layout->addLayout(link);
-  layout->addWidget(btnChiudi, 0, Qt::AlignHCenter);
+  layOutWithLinkAndClose(this, {heading, logo, version},
+                         {"imgEmail", "email", QString::fromUtf8(kMakerEmail), [] { openWithShell(mailLink()); }});
   setFixedSize(480, 344);
 }
 

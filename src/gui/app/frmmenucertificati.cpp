@@ -32,7 +32,7 @@ TfrmMenuCertificati::TfrmMenuCertificati(QWidget* parent) : FullScreenWindow(QCo
   logo->move(288, 30);
   auto* tile = new QLabel(p);
   tile->setObjectName("imgCertificati");
-  tile->setPixmap(applicationTile(Application::Certificati));
+  tile->setPixmap(applicationTile(Archive::Certificati));
   tile->move(120, 190);
 
   auto* title = new QLabel(QStringLiteral("Archivio Certificati di Rottamazione:"), p);
@@ -79,6 +79,7 @@ TfrmMenuCertificati::TfrmMenuCertificati(QWidget* parent) : FullScreenWindow(QCo
 void TfrmMenuCertificati::showEvent(QShowEvent* event) {
   FullScreenWindow::showEvent(event);
   txtAnnoPreventivi_->setText(QDate::currentDate().toString("yyyy"));
+  toEditor_ = false;
   lblMemory_->setText(QStringLiteral("avvio"));
   txtAnnoPreventivi_->setFocus();
 }
@@ -104,18 +105,17 @@ void TfrmMenuCertificati::btnApriPreventiviClick() {
   auto* editor = findWindow<TfrmCertificati>();
   editor->setArchivePath(pathText(dataPath(certificateArchiveName(year))));
   editor->setWindowTitle(QStringLiteral(" Carvetra - Certificati di Rottamazione anno ") + qstr(year));
+  toEditor_ = true;
   lblMemory_->setText(QStringLiteral("certificati"));
   close();
 }
 
 void TfrmMenuCertificati::closeEvent(QCloseEvent* event) {
   FullScreenWindow::closeEvent(event);
-  const QString mode = lblMemory_->text();
-  if (mode == QStringLiteral("avvio")) {
-    bringUp(findWindow<TfrmAvvio>());
-  } else if (mode == QStringLiteral("certificati")) {
+  if (toEditor_)
     bringUp(findWindow<TfrmCertificati>());
-  }
+  else
+    bringUp(findWindow<TfrmAvvio>());
 }
 
 }  // namespace carvetra

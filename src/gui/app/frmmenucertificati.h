@@ -25,6 +25,9 @@ class TfrmMenuCertificati : public FullScreenWindow {
   QLineEdit* txtAnnoPreventivi_;
   QPushButton* btnApriPreventivi_;
   QLabel* lblMemory_;
+  // Whether closing leads on to the certificate editor (a year was opened) or back to
+  // the launcher.
+  bool toEditor_ = false;
 };
 
 }  // namespace carvetra

@@ -8,6 +8,8 @@
 #include <string_view>
 
 #include "core/checkers/check_result.h"
+#include "gui/ui/widgets.h"
+#include "gui/ui/windows.h"
 
 class QLineEdit;
 class QPushButton;
@@ -52,5 +54,13 @@ class CheckerWindow : public QDialog {
   QLineEdit* field_;
   QPushButton* btnControlla_;
 };
+
+// Opens the check window T for an editor's field: a new window owned by the editor,
+// shown modally with the field's trimmed text and destroyed when it closes.
+template <class T>
+void openCheck(QWidget* owner, const QString& fieldText) {
+  const QString value = trimmedText(fieldText);
+  runModal<T>(owner, [&](T& window) { window.setFieldText(value); });
+}
 
 }  // namespace carvetra

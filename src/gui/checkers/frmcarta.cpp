@@ -1,8 +1,6 @@
 #include "gui/checkers/frmcarta.h"
 
 #include "core/checkers/carta.h"
-#include "gui/ui/widgets.h"
-#include "gui/ui/windows.h"
 
 namespace carvetra {
 
@@ -11,10 +9,5 @@ TfrmCarta::TfrmCarta(QWidget* parent)
                      "Immettere il numero di carta di credito e premere il pulsante di controllo.", "txtNumero", 30,
                      Keys::DigitsOnly, Tidy::OnTyping, &checkCarta, "carta"},
                     parent) {}
-
-void TfrmCarta::openCheck(QWidget* owner, const QString& fieldText) {
-  const QString value = trimmedText(fieldText);
-  runModal<TfrmCarta>(owner, [&](TfrmCarta& window) { window.setFieldText(value); });
-}
 
 }  // namespace carvetra

@@ -13,13 +13,11 @@ TfrmCodFisc::TfrmCodFisc(QWidget* parent)
                      Keys::Any, Tidy::OnTypingAndKeyRelease, &checkCodiceFiscale, "codice_fiscale"},
                     parent) {}
 
-void TfrmCodFisc::openCheck(QWidget* owner, const QString& fieldText) {
-  const QString value = trimmedText(fieldText);
-  if (holdsPartitaIva(value.toStdString())) {
-    TfrmPartitaIva::openCheck(owner, value);
-    return;
-  }
-  runModal<TfrmCodFisc>(owner, [&](TfrmCodFisc& window) { window.setFieldText(value); });
+void openTaxCodeCheck(QWidget* owner, const QString& fieldText) {
+  if (holdsPartitaIva(trimmedText(fieldText).toStdString()))
+    openCheck<TfrmPartitaIva>(owner, fieldText);
+  else
+    openCheck<TfrmCodFisc>(owner, fieldText);
 }
 
 }  // namespace carvetra

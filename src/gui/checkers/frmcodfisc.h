@@ -8,10 +8,10 @@ class TfrmCodFisc : public CheckerWindow {
   Q_OBJECT
  public:
   explicit TfrmCodFisc(QWidget* parent = nullptr);
-  // Opens the check for an editor's codice fiscale field: a new window owned by the
-  // editor, shown modally with the field's trimmed text and destroyed when it closes.
-  // A field of digits only holds a company's number and opens the partita IVA check.
-  static void openCheck(QWidget* owner, const QString& fieldText);
 };
+
+// The check of an editor's codice fiscale field (see openCheck). A field of digits only
+// holds a company's number and opens the partita IVA check.
+void openTaxCodeCheck(QWidget* owner, const QString& fieldText);
 
 }  // namespace carvetra

@@ -8,9 +8,6 @@ class TfrmIban : public CheckerWindow {
   Q_OBJECT
  public:
   explicit TfrmIban(QWidget* parent = nullptr);
-  // Opens the check for the vehicle editor's IBAN field: a new window owned by the
-  // editor, shown modally with the field's trimmed text and destroyed when it closes.
-  static void openCheck(QWidget* owner, const QString& fieldText);
 };
 
 }  // namespace carvetra

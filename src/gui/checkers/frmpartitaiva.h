@@ -8,8 +8,6 @@ class TfrmPartitaIva : public CheckerWindow {
   Q_OBJECT
  public:
   explicit TfrmPartitaIva(QWidget* parent = nullptr);
-  // Opens the check with the given number (trimmed) for one modal use owned by owner.
-  static void openCheck(QWidget* owner, const QString& fieldText);
 };
 
 }  // namespace carvetra

@@ -191,8 +191,8 @@ void EditorWindow::runSideAction(const SideButton& side) {
   switch (side.action) {
     case SideAction::ControllaCodice: checkTaxCode(side.field); return;
     case SideAction::ScriviEmail: openWithShell("\"mailto:" + value + "\""); return;
-    case SideAction::ControllaIban: TfrmIban::openCheck(this, value); return;
-    case SideAction::ControllaCarta: TfrmCarta::openCheck(this, value); return;
+    case SideAction::ControllaIban: openCheck<TfrmIban>(this, value); return;
+    case SideAction::ControllaCarta: openCheck<TfrmCarta>(this, value); return;
     case SideAction::CancellaConsegnatario: clearConsignee(); return;
   }
 }
@@ -336,7 +336,7 @@ void EditorWindow::wireField(QLineEdit* edit, const FieldDef& def) {
   for (const auto& cal : description_.calendarFields) {
     if (cal.field.view() != def.name) continue;
     edit->setReadOnly(true);
-    calendarModes_.insert(edit, qstr(cal.mode));
+    calendarModes_.insert(edit, cal.target);
   }
   hintOf(edit);
   // The field the credit-card check reads takes digits only.
@@ -420,7 +420,7 @@ void EditorWindow::clearConsignee() {
 
 void EditorWindow::openAttachments() {
   runModal<TfrmAllegaCartella>(this, [this](TfrmAllegaCartella& window) {
-    window.setMode(qstr(description_.mode));
+    window.setCaller(description_.archive);
     window.loadFrom(this);
   });
 }
@@ -436,10 +436,6 @@ void EditorWindow::setPosition(std::optional<std::int64_t> position) {
 }
 
 void EditorWindow::showAccessError() { showMessage(this, MsgKind::Critical, qstr(kAccessMessage)); }
-
-void EditorWindow::handOver(QWidget* window, const char* label, const QString& text) {
-  if (auto* l = window->findChild<QLabel*>(QString::fromLatin1(label))) l->setText(text);
-}
 
 void EditorWindow::move(Move move) {
   const std::string path = archivePath();
@@ -549,8 +545,8 @@ void EditorWindow::closeEvent(QCloseEvent* event) {
 }
 
 void EditorWindow::openCalendar(QLineEdit* edit) {
-  const QString mode = calendarModes_.value(edit);
-  runModal<TfrmCalendario>(this, [&](TfrmCalendario& calendar) { handOver(&calendar, "lblMemory", mode); });
+  const CalendarTarget target = calendarModes_.value(edit);
+  runModal<TfrmCalendario>(this, [target](TfrmCalendario& calendar) { calendar.setTarget(target); });
   edit->setFocus();
 }
 
@@ -563,7 +559,7 @@ void EditorWindow::enterRing(QLineEdit* from) {
 
 void EditorWindow::checkTaxCode(FieldName fieldName) {
   // A code of digits only is a partita IVA: the check window itself turns to that test.
-  TfrmCodFisc::openCheck(this, trimmedText(field(fieldName)->text()));
+  openTaxCodeCheck(this, trimmedText(field(fieldName)->text()));
 }
 
 bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -59,17 +59,17 @@ class EditorWindow : public FullScreenWindow, public CardEditor {
   // Opens the window of a bar button that the editor handles itself: the search, the
   // pending list, the import, the preview, the print, the export, the numbering and the guide.
   virtual void openWindow(BarAction action) = 0;
-  // Hands a mode (or any text) to a hidden label of a window about to be shown.
-  static void handOver(QWidget* window, const char* label, const QString& text);
   void showAccessError();
   // Empties the delegate's or consignee's fields and focuses the first of them.
   void clearConsignee();
-  // Opens a window for one use, with a mode in its lblMemory when one is given.
+  // Opens a window for one use; a search also learns which editor opens it.
   template <class T>
-  void openModal(const QString& mode = QString()) {
-    runModal<T>(this, [&](T& window) {
-      if (!mode.isNull()) handOver(&window, "lblMemory", mode);
-    });
+  void openModal() {
+    runModal<T>(this);
+  }
+  template <class T>
+  void openModal(Archive caller) {
+    runModal<T>(this, [caller](T& window) { window.setCaller(caller); });
   }
   void openGuide(GuideTopic topic);
   // The attachment window, with this editor's mode and its six attachment labels.
@@ -104,7 +104,7 @@ class EditorWindow : public FullScreenWindow, public CardEditor {
 
   const EditorDescription& description_;
   std::vector<QLineEdit*> textFields_;  // in tab order
-  QHash<QObject*, QString> calendarModes_;
+  QHash<QObject*, CalendarTarget> calendarModes_;
   std::vector<QKeySequence> barKeys_;  // the keys of the bar's buttons
   QCheckBox* flag_ = nullptr;
   QLabel* lblPosizione_ = nullptr;  // shows position_

@@ -71,14 +71,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* parent)
 
   QWidget* panel = centredPanel("panContainer", 614, 468, this);
   panel->move(10, 8);
-  panel->setAutoFillBackground(true);
-  QPalette white = panel->palette();
-  white.setColor(QPalette::Window, Qt::white);
-  panel->setPalette(white);
-  auto* logo = new QLabel(panel);
-  logo->setObjectName("imgLogo");
-  logo->setPixmap(logoPicture(600, 60));
-  logo->setGeometry(7, 4, 600, 60);
+  colourPanelWithLogo(panel, Qt::white, logoPicture(600, 60), {7, 4});
   QWidget* previous = nullptr;
   for (int i = 0; i < 3; ++i) {
     buildSlot(i + 1, panel)->move(7, 70 + i * 132);
@@ -149,7 +142,10 @@ QWidget* TfrmAllegaCartella::buildSlot(int number, QWidget* parent) {
   return box;
 }
 
-void TfrmAllegaCartella::setMode(const QString& mode) { lblMemory_->setText(mode); }
+void TfrmAllegaCartella::setCaller(Archive caller) {
+  caller_ = caller;
+  lblMemory_->setText(qstr(archiveName(caller)));
+}
 
 void TfrmAllegaCartella::loadFrom(QWidget* editor) {
   for (int i = 0; i < 3; ++i) {
@@ -231,9 +227,8 @@ void TfrmAllegaCartella::apri(int slot) {
 }
 
 void TfrmAllegaCartella::btnApplicaClick() {
-  const auto archive = archiveOfMode(lblMemory_->text());
-  if (!archive) return;
-  if (CardEditor* found = editorOf(*archive)) {
+  if (!caller_) return;
+  if (CardEditor* found = editorOf(*caller_)) {
     QWidget* editor = found->editorWindow();
     for (int i = 0; i < 3; ++i) {
       const QString n = QStringLiteral("0%1").arg(i + 1);

@@ -4,7 +4,9 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
 
+#include "core/archive/archives.h"
 #include "gui/ui/window_frame.h"
 
 class QFileDialog;
@@ -30,8 +32,9 @@ class TfrmAllegaCartella : public FramedDialog {
  public:
   explicit TfrmAllegaCartella(QWidget* parent = nullptr);
 
-  // The calling editor's mode, "veicoli", "deleghe" or "certificati", kept in lblMemory.
-  void setMode(const QString& mode);
+  // The editor whose attachments these are, which Applica writes back to. The hidden label
+  // lblMemory shows its name.
+  void setCaller(Archive caller);
   // Takes the editor's six hidden attachment labels, trimmed, into the slots.
   void loadFrom(QWidget* editor);
 
@@ -52,6 +55,7 @@ class TfrmAllegaCartella : public FramedDialog {
   std::array<Slot, 3> slotsOnCard_{};
   QFileDialog* dlgFile_ = nullptr;
   QLabel* lblMemory_;
+  std::optional<Archive> caller_;
 };
 
 }  // namespace carvetra

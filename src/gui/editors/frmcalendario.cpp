@@ -60,14 +60,19 @@ TfrmCalendario::TfrmCalendario(QWidget* parent) : QDialog(parent) {
 
 void TfrmCalendario::paintEvent(QPaintEvent*) { paintGradient(this, Qt::white, QColor(0x46, 0x82, 0xB4)); }
 
+void TfrmCalendario::setTarget(CalendarTarget target) {
+  target_ = target;
+  lblMemory_->setText(qstr(calendarTargetName(target)));
+}
+
 void TfrmCalendario::btnImportaDataClick() {
-  // The mode is compared exactly as the editor wrote it.
-  const QString mode = lblMemory_->text();
+  if (!target_) return;
   QLineEdit* target = nullptr;
-  if (mode == QLatin1String("deleghe_data")) target = findWindow<TfrmDeleghe>()->field("Data");
-  else if (mode == QLatin1String("certificati_data")) target = findWindow<TfrmCertificati>()->field("Data");
-  else if (mode == QLatin1String("certificati_datapresa")) target = findWindow<TfrmCertificati>()->field("DataPresa");
-  if (!target) return;
+  switch (*target_) {
+    case CalendarTarget::DelegheData: target = findWindow<TfrmDeleghe>()->field("Data"); break;
+    case CalendarTarget::CertificatiData: target = findWindow<TfrmCertificati>()->field("Data"); break;
+    case CalendarTarget::CertificatiDataPresa: target = findWindow<TfrmCertificati>()->field("DataPresa"); break;
+  }
   target->setText(calAppuntamenti_->selectedDate().toString(kDateFormat));
   accept();
 }

@@ -82,8 +82,8 @@ void TfrmCertificati::saveRefused() {
 
 void TfrmCertificati::openWindow(BarAction action) {
   switch (action) {
-    case BarAction::Trova: return openModal<TfrmTrovaCertificati>("certificati");
-    case BarAction::Importa: return openModal<TfrmTrovaDeleghe>("certificati");
+    case BarAction::Trova: return openModal<TfrmTrovaCertificati>(Archive::Certificati);
+    case BarAction::Importa: return openModal<TfrmTrovaDeleghe>(Archive::Certificati);
     case BarAction::Riepilogo: return openModal<TfrmNonConsegnati>();
     case BarAction::Anteprima: return openModal<TfrmAnteprimaCertificato>();
     case BarAction::Stampa: return openModal<TfrmStampaCertificato>();
@@ -91,7 +91,7 @@ void TfrmCertificati::openWindow(BarAction action) {
     case BarAction::Guida: return openGuide(GuideTopic::Certificati);
     case BarAction::Numerazione:
       return runModal<TfrmNumerazione>(this, [](TfrmNumerazione& w) {
-        handOver(&w, "lblMemory", QStringLiteral("certificati"));
+        w.setCaller(Archive::Certificati);
         w.setWindowTitle(QStringLiteral(" Impostazione numerazione Certificati di Rottamazione"));
       });
     default: return;  // the bar's own actions are the editor's

@@ -29,8 +29,8 @@ void TfrmDeleghe::newCard() {
 
 void TfrmDeleghe::openWindow(BarAction action) {
   switch (action) {
-    case BarAction::Trova: return openModal<TfrmTrovaDeleghe>("deleghe");
-    case BarAction::Importa: return openModal<TfrmTrovaVeicoli>("deleghe");
+    case BarAction::Trova: return openModal<TfrmTrovaDeleghe>(Archive::Deleghe);
+    case BarAction::Importa: return openModal<TfrmTrovaVeicoli>(Archive::Deleghe);
     case BarAction::Riepilogo: return openModal<TfrmNonFirmate>();
     case BarAction::Anteprima: return openModal<TfrmAnteprimaDelega>();
     case BarAction::Stampa: return openModal<TfrmStampaDelega>();

@@ -95,7 +95,12 @@ TfrmNumerazione::TfrmNumerazione(QWidget* parent) : QDialog(parent) {
   connect(btnApplica_, &QPushButton::clicked, this, &TfrmNumerazione::btnApplicaClick);
 }
 
-bool TfrmNumerazione::forCertificates() const { return trimmedText(lblMemory_->text()) == "certificati"; }
+void TfrmNumerazione::setCaller(Archive caller) {
+  caller_ = caller;
+  lblMemory_->setText(qstr(archiveName(caller)));
+}
+
+bool TfrmNumerazione::forCertificates() const { return caller_ == Archive::Certificati; }
 
 void TfrmNumerazione::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);

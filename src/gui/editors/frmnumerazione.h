@@ -1,5 +1,8 @@
 #pragma once
 #include <QDialog>
+#include <optional>
+
+#include "core/archive/archives.h"
 
 class QCheckBox;
 class QLabel;
@@ -13,6 +16,9 @@ class TfrmNumerazione : public QDialog {
   Q_OBJECT
  public:
   explicit TfrmNumerazione(QWidget* parent = nullptr);
+  // The editor that opens the window; the certificate editor's numbering is read from
+  // and stored in the settings file. The hidden label lblMemory shows its name.
+  void setCaller(Archive caller);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -27,6 +33,7 @@ class TfrmNumerazione : public QDialog {
   QCheckBox* chkTipo_;
   QPushButton* btnApplica_;
   QLabel* lblMemory_;
+  std::optional<Archive> caller_;
 };
 
 }  // namespace carvetra

@@ -18,7 +18,7 @@ std::string TfrmVeicoli::archivePath() const { return dataPath(kVeicoliFile); }
 
 void TfrmVeicoli::openWindow(BarAction action) {
   switch (action) {
-    case BarAction::Trova: return openModal<TfrmTrovaVeicoli>("veicoli");
+    case BarAction::Trova: return openModal<TfrmTrovaVeicoli>(Archive::Veicoli);
     case BarAction::Riepilogo: return openModal<TfrmDaRicontattare>();
     case BarAction::Stampa: return openModal<TfrmStampaVeicolo>();
     case BarAction::Esporta: return openModal<TfrmExpVeicoli>();

@@ -23,14 +23,6 @@ std::string archivePathOf(Archive archive) {
   return editor ? editor->archivePath() : std::string();
 }
 
-std::optional<Archive> archiveOfMode(const QString& mode) {
-  const QString m = trimmedText(mode);
-  if (m == QLatin1String("veicoli")) return Archive::Veicoli;
-  if (m == QLatin1String("deleghe")) return Archive::Deleghe;
-  if (m == QLatin1String("certificati")) return Archive::Certificati;
-  return std::nullopt;
-}
-
 void showInEditor(Archive archive, const Record& card, std::int64_t index) {
   if (CardEditor* editor = editorOf(archive)) editor->loadCard(card, index);
 }

@@ -34,9 +34,6 @@ CardEditor* editorOf(Archive archive);
 // open in the certificate editor (empty while it has none).
 std::string archivePathOf(Archive archive);
 
-// The editor a mode names: "veicoli", "deleghe" or "certificati" (exact, after trimming).
-std::optional<Archive> archiveOfMode(const QString& mode);
-
 // A control that belongs to the window itself, not to a dialog the window owns: a
 // search window owned by the delegation editor has a txtData of its own too.
 template <class T>

@@ -73,14 +73,7 @@ ExportWindow::ExportWindow(const ExportKind& kind, GuideTopic topic, QWidget* pa
   auto* strip = new QWidget(panel);
   strip->setObjectName("panBarra");
   strip->setGeometry(0, 0, 837, 66);
-  strip->setAutoFillBackground(true);
-  QPalette white = strip->palette();
-  white.setColor(QPalette::Window, Qt::white);
-  strip->setPalette(white);
-  auto* logo = new QLabel(strip);
-  logo->setObjectName("imgLogo");
-  logo->setPixmap(logoPicture(260, 56));
-  logo->setGeometry(8, 5, 260, 56);
+  colourPanelWithLogo(strip, Qt::white, logoPicture(260, 56), {8, 5});
   auto* cmdEsporta = new ImageButton("cmdEsporta", picture(QStringLiteral("esporta"), 48), strip);
   cmdEsporta->move(620, 9);
   auto* icoHand = new QLabel(strip);
@@ -109,10 +102,7 @@ ExportWindow::ExportWindow(const ExportKind& kind, GuideTopic topic, QWidget* pa
   auto* shpInfo = new QWidget(panel);
   shpInfo->setObjectName("shpInfo");
   shpInfo->setGeometry(8, 493, 821, 32);
-  shpInfo->setAutoFillBackground(true);
-  QPalette slate = shpInfo->palette();
-  slate.setColor(QPalette::Window, kSlateBlue);
-  shpInfo->setPalette(slate);
+  fillBackground(shpInfo, kSlateBlue);
   QLabel* panInfo = textLabel(QStringLiteral("Esportazione archivio in Microsoft Excel."),
                               fontOf(QStringLiteral("Tahoma"), 12), Qt::white, shpInfo);
   panInfo->setObjectName("panInfo");

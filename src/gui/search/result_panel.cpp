@@ -12,6 +12,7 @@
 #include "core/search/match.h"
 #include "core/text/text.h"
 #include "gui/ui/platform.h"
+#include "gui/ui/widgets.h"
 #include "gui/ui/window_frame.h"
 
 namespace carvetra {
@@ -70,10 +71,7 @@ QVariant ResultModel::data(const QModelIndex& index, int role) const {
 ResultPanel::ResultPanel(bool withCount, QWidget* parent) : QWidget(parent) {
   setObjectName("panContainer");
   setGeometry(0, 0, 833, 529);
-  setAutoFillBackground(true);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, colour::kPale);
-  setPalette(pal);
+  fillBackground(this, colour::kPale);
 
   const QFont verdana = fontOf(QStringLiteral("Verdana"), 12);
   // Each instruction keeps to one line of the panel.

@@ -45,15 +45,7 @@ SearchWindow::SearchWindow(const SearchKind& kind, QWidget* parent)
 
 QWidget* SearchWindow::buildFilterPanel() {
   QWidget* panel = centredPanel("panAvvio", 833, 529, this);
-  panel->setAutoFillBackground(true);
-  QPalette pal = panel->palette();
-  pal.setColor(QPalette::Window, colour::kPale);
-  panel->setPalette(pal);
-
-  auto* logo = new QLabel(panel);
-  logo->setObjectName("imgLogo");
-  logo->setPixmap(bannerPicture(801, 56, trimmedText(qstr(kind_.title))));
-  logo->setGeometry(16, 10, 801, 56);
+  colourPanelWithLogo(panel, colour::kPale, bannerPicture(801, 56, trimmedText(qstr(kind_.title))), {16, 10});
   const QFont verdana = fontOf(QStringLiteral("Verdana"), 12);
   auto* intro = textLabel(QStringLiteral("Immettere nei campi prescelti una o più parole consecutive presenti "
                                          "nelle schede da trovare e premere il pulsante Cerca."),
@@ -106,7 +98,10 @@ QWidget* SearchWindow::buildFilterPanel() {
   return panel;
 }
 
-void SearchWindow::setMode(const QString& mode) { lblMemory_->setText(mode); }
+void SearchWindow::setCaller(Archive caller) {
+  caller_ = caller;
+  lblMemory_->setText(qstr(archiveName(caller)));
+}
 
 void SearchWindow::showEvent(QShowEvent* event) {
   FramedDialog::showEvent(event);
@@ -156,14 +151,13 @@ void SearchWindow::btnCercaClick() {
 }
 
 void SearchWindow::chosen(std::optional<std::int64_t> position) {
-  const QString mode = trimmedText(lblMemory_->text());
   const RecordLayout& layout = layoutOf(kind_.archive);
   Record card(layout);
   // The card is read again at its own position: another workstation may have saved it
   // since the search, and a line's text alone may stand for several cards.
   if (position && readCard(path_, *position, card)) {
     for (const ModeAction& action : kind_.modes) {
-      if (qstr(action.mode) != mode) continue;
+      if (action.editor != caller_) continue;
       if (action.imports())
         importIntoEditor(action.editor, card, importedFields(layout, action));
       else

@@ -20,8 +20,9 @@ class SearchWindow : public FramedDialog {
  public:
   SearchWindow(const SearchKind& kind, QWidget* parent);
 
-  // The caller's mode, "veicoli", "deleghe" or "certificati", kept in lblMemory.
-  void setMode(const QString& mode);
+  // The editor that opens the search, which a double-clicked card goes into. The hidden
+  // label lblMemory shows its name.
+  void setCaller(Archive caller);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -40,6 +41,7 @@ class SearchWindow : public FramedDialog {
   QLabel* lblAttendere_ = nullptr;
   QLabel* lblConta_ = nullptr;
   QLabel* lblMemory_ = nullptr;
+  std::optional<Archive> caller_;
   std::string path_;  // the archive the listed lines come from
 };
 

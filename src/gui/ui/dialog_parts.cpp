@@ -1,10 +1,15 @@
 #include "gui/ui/dialog_parts.h"
 
+#include <QDialog>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScreen>
+#include <QVBoxLayout>
 
 #include "gui/ui/look.h"
+#include "gui/ui/pictures.h"
 
 namespace carvetra {
 
@@ -67,6 +72,29 @@ void makeLink(QLabel* text, QLabel* icon, std::function<void()> open) {
     part->setCursor(Qt::PointingHandCursor);
     part->installEventFilter(behaviour);
   }
+}
+
+void layOutWithLinkAndClose(QDialog* dialog, std::initializer_list<QWidget*> parts, FootLink link) {
+  auto* icon = new QLabel(dialog);
+  icon->setObjectName(link.iconName);
+  icon->setPixmap(picture(QString::fromLatin1(link.picture), 32));
+  QLabel* text = linkLabel("lnkWeb", link.text, dialog);
+  makeLink(text, icon, std::move(link.open));
+  auto* btnChiudi = new QPushButton(QStringLiteral("Chiudi"), dialog);
+  btnChiudi->setObjectName("btnChiudi");
+  QObject::connect(btnChiudi, &QPushButton::clicked, dialog, &QDialog::accept);
+
+  auto* row = new QHBoxLayout;
+  row->addStretch();
+  row->addWidget(icon);
+  row->addWidget(text);
+  row->addStretch();
+  auto* layout = new QVBoxLayout(dialog);
+  layout->setContentsMargins(20, 16, 20, 16);
+  layout->setSpacing(14);
+  for (QWidget* part : parts) layout->addWidget(part);
+  layout->addLayout(row);
+  layout->addWidget(btnChiudi, 0, Qt::AlignHCenter);
 }
 
 }  // namespace carvetra

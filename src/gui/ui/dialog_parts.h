@@ -3,6 +3,9 @@
 #include <QColor>
 #include <QLabel>
 #include <functional>
+#include <initializer_list>
+
+class QDialog;
 
 namespace carvetra {
 
@@ -20,5 +23,18 @@ QLabel* linkLabel(const QString& objectName, const QString& text, QWidget* paren
 // orange while the mouse button is down on either of them, dark blue again on release,
 // and a click on either (press and release over the same control) runs `open`.
 void makeLink(QLabel* text, QLabel* icon, std::function<void()> open);
+
+// The link at the foot of the information and splash windows: a picture of the resource
+// (32 pixels) and the text "lnkWeb", one link that runs `open`.
+struct FootLink {
+  const char* iconName;
+  const char* picture;
+  QString text;
+  std::function<void()> open;
+};
+
+// Lays out the information and splash windows: the parts one under the other, then the
+// link centred and "Chiudi" (btnChiudi), which closes the window, under it.
+void layOutWithLinkAndClose(QDialog* dialog, std::initializer_list<QWidget*> parts, FootLink link);
 
 }  // namespace carvetra

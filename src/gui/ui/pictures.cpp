@@ -128,18 +128,18 @@ struct Look {
   QString description;
 };
 
-Look lookOf(Application app) {
+Look lookOf(Archive app) {
   switch (app) {
-    case Application::Veicoli:
+    case Archive::Veicoli:
       return {QColor(0x2E, 0x7D, 0x32), QStringLiteral("applicazione_veicoli"), QStringLiteral("Veicoli e Proprietari"),
               QStringLiteral("Archivio dei veicoli rottamati e dei loro proprietari: "
                              "documenti, recapiti, coordinate bancarie e questioni in sospeso.")};
-    case Application::Deleghe:
+    case Archive::Deleghe:
       return {QColor(0xE6, 0x7E, 0x22), QStringLiteral("applicazione_deleghe"),
               QStringLiteral("Deleghe per Demolizioni"),
               QStringLiteral("Compilazione, stampa e archivio delle deleghe con cui il "
                              "proprietario affida il veicolo alla demolizione.")};
-    case Application::Certificati:
+    case Archive::Certificati:
       return {QColor(0xC0, 0x39, 0x2B), QStringLiteral("applicazione_certificati"),
               QStringLiteral("Certificati di Rottamazione"),
               QStringLiteral("Emissione, stampa e archivio annuale dei Certificati di "
@@ -194,7 +194,7 @@ QPixmap logoPicture(int width, int height) {
                   });
 }
 
-QPixmap applicationTile(Application app) {
+QPixmap applicationTile(Archive app) {
   const Look look = lookOf(app);
   return composed(QStringLiteral("tile:%1").arg(look.tile), QSize(288, 268), [&](QPainter& p, const QRectF& r) {
     draw(p, look.tile, r);
@@ -203,7 +203,7 @@ QPixmap applicationTile(Application app) {
   });
 }
 
-QPixmap applicationButton(Application app) {
+QPixmap applicationButton(Archive app) {
   const Look look = lookOf(app);
   return composed(QStringLiteral("tilebutton:%1").arg(look.tile), QSize(281, 42), [&](QPainter& p, const QRectF& r) {
     p.setPen(QPen(look.colour.darker(130), 2));
@@ -215,7 +215,7 @@ QPixmap applicationButton(Application app) {
   });
 }
 
-QPixmap applicationDescription(Application app) {
+QPixmap applicationDescription(Archive app) {
   const Look look = lookOf(app);
   return composed(QStringLiteral("tiletext:%1").arg(look.tile), QSize(290, 105), [&](QPainter& p, const QRectF& r) {
     p.setFont(pixelFont("Verdana", 13, false));

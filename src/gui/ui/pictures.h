@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <QString>
 
+#include "core/archive/archives.h"
+
 namespace carvetra {
 
 // The picture "name.svg" of the resource at that size, drawn once per run and then shared.
@@ -16,13 +18,12 @@ inline QPixmap picture(const QString& name, int side) { return picture(name, QSi
 QPixmap pictureOfHeight(const QString& name, int height);
 bool pictureExists(const QString& name);
 
-enum class Application { Veicoli, Deleghe, Certificati };
-
 QPixmap logoPicture(int width, int height);
-// The launcher's column of an application: the tile, its button and its description.
-QPixmap applicationTile(Application app);         // 288 x 268
-QPixmap applicationButton(Application app);       // 281 x 42
-QPixmap applicationDescription(Application app);  // 290 x 105
+// The launcher's column of the application of an archive: the tile, its button and its
+// description.
+QPixmap applicationTile(Archive app);         // 288 x 268
+QPixmap applicationButton(Archive app);       // 281 x 42
+QPixmap applicationDescription(Archive app);  // 290 x 105
 QPixmap websiteBanner(int width, int height);
 // The banner at the top of the information window.
 QPixmap headingPicture(int width, int height);

@@ -112,14 +112,27 @@ class HighlightFollower : public QObject {
 
 }  // namespace
 
+void fillBackground(QWidget* widget, const QColor& colour) {
+  widget->setAutoFillBackground(true);
+  QPalette pal = widget->palette();
+  pal.setColor(QPalette::Window, colour);
+  widget->setPalette(pal);
+}
+
+QLabel* colourPanelWithLogo(QWidget* panel, const QColor& colour, const QPixmap& logo, QPoint at) {
+  fillBackground(panel, colour);
+  auto* label = new QLabel(panel);
+  label->setObjectName("imgLogo");
+  label->setPixmap(logo);
+  label->setGeometry(QRect(at, logo.deviceIndependentSize().toSize()));
+  return label;
+}
+
 QWidget* focusHighlight(const QString& objectName, QWidget* field) {
   auto* highlight = new QWidget(field->parentWidget());
   highlight->setObjectName(objectName);
   highlight->setAttribute(Qt::WA_TransparentForMouseEvents);
-  highlight->setAutoFillBackground(true);
-  QPalette pal = highlight->palette();
-  pal.setColor(QPalette::Window, colour::kFocus);
-  highlight->setPalette(pal);
+  fillBackground(highlight, colour::kFocus);
   highlight->hide();
   auto* follower = new HighlightFollower(field, highlight);
   field->installEventFilter(follower);

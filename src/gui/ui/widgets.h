@@ -60,6 +60,13 @@ bool rejectedByDigitFilter(const QKeyEvent& key);
 // Every window that handles dates uses "dd/mm/yyyy" and the decimal comma.
 inline constexpr const char* kDateFormat = "dd/MM/yyyy";
 
+// Fills the widget's background with one colour.
+void fillBackground(QWidget* widget, const QColor& colour);
+
+// A panel of one colour with a picture at its top, the label "imgLogo": the panels of
+// the attachment, export and search windows.
+QLabel* colourPanelWithLogo(QWidget* panel, const QColor& colour, const QPixmap& logo, QPoint at);
+
 // Yellow highlight shown behind a field while it has the focus.
 QWidget* focusHighlight(const QString& objectName, QWidget* field);
 

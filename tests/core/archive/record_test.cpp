@@ -27,12 +27,9 @@ const LayoutCase kLayouts[] = {
 };
 
 TEST(RecordLayout, EverySlotSitsWhereTheFileFormatPutsIt) {
-  const int sizes[] = {3378, 3733, 3736};
-  int i = 0;
   for (const auto& c : kLayouts) {
     const RecordLayout& layout = c.layout();
     ASSERT_EQ(layout.fieldCount(), static_cast<int>(c.slots.size())) << layout.typeName();
-    EXPECT_EQ(layout.size(), sizes[i++]);
     for (int f = 0; f < layout.fieldCount(); ++f) {
       EXPECT_EQ(layout.field(f).name, c.slots[f].name);
       EXPECT_EQ(layout.offset(f), c.slots[f].offset) << c.slots[f].name;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace carvetra {
 namespace {
 
@@ -23,16 +26,18 @@ TEST(EditorDescriptions, AnEditorNamingAFieldItsRecordLacksIsRefused) {
   };
   constexpr RequiredField kRequiresAFlag[] = {{"Firmata", "x"}};
   constexpr RequiredField kRequiresACertificateField[] = {{"NumCert", "x"}};
-  constexpr CalendarField kCalendarOfCertificates[] = {{"DataPresa", "certificati_datapresa"}};
+  constexpr CalendarField kCalendarOfCertificates[] = {{"DataPresa", CalendarTarget::CertificatiDataPresa}};
+  constexpr CalendarField kCalendarFillingACertificate[] = {{"Data", CalendarTarget::CertificatiData}};
   constexpr SideButton kVehicleButton[] = {{"btnEmail", "Email", "email", SideAction::ScriviEmail}};
 
-  std::vector<EditorDescription> wrong(6, kDelegheEditor);
+  std::vector<EditorDescription> wrong(7, kDelegheEditor);
   wrong[0].sections = kWithoutThePlace;
   wrong[1].sections = kOverTheAttachments;
   wrong[2].required = kRequiresAFlag;
   wrong[3].required = kRequiresACertificateField;
   wrong[4].calendarFields = kCalendarOfCertificates;
   wrong[5].sideButtons = kVehicleButton;
+  wrong[6].calendarFields = kCalendarFillingACertificate;
   for (std::size_t i = 0; i < wrong.size(); ++i) EXPECT_FALSE(fieldsKnown(wrong[i])) << i;
 
   EditorDescription textAsFlag = kDelegheEditor;
@@ -58,25 +63,18 @@ TEST(EditorDescriptions, SharedBarButtonsAreTheSameInEveryEditor) {
         }
 }
 
-TEST(EditorDescriptions, EachEditorGivesTheSameKeysToTheSameButtons) {
-  const struct {
-    BarAction action;
-    std::string_view key;
-  } keys[] = {
-      {BarAction::Nuovo, "Ctrl+N"},     {BarAction::Salva, "Ctrl+S"},       {BarAction::Trova, "Ctrl+F"},
-      {BarAction::Stampa, "Ctrl+P"},    {BarAction::Guida, "F1"},           {BarAction::Primo, "Ctrl+Home"},
-      {BarAction::Indietro, "Ctrl+PgUp"}, {BarAction::Avanti, "Ctrl+PgDown"}, {BarAction::Ultimo, "Ctrl+End"},
+// The keys themselves are pressed in the window tests; here, that every editor gives a
+// key to the same nine actions.
+TEST(EditorDescriptions, EveryEditorKeysTheSameActions) {
+  const auto keyed = [](const EditorDescription& editor) {
+    std::vector<BarAction> actions;
+    for (const BarButton& b : editor.bar)
+      if (!b.key.empty()) actions.push_back(b.action);
+    std::sort(actions.begin(), actions.end());
+    return actions;
   };
-  for (const EditorDescription* editor : kEditors) {
-    int keyed = 0;
-    for (const BarButton& b : editor->bar) keyed += !b.key.empty();
-    EXPECT_EQ(keyed, static_cast<int>(std::size(keys))) << editor->mode;
-    for (const auto& k : keys) {
-      const BarButton* button = barButton(*editor, k.action);
-      ASSERT_NE(button, nullptr) << editor->mode << " " << k.key;
-      EXPECT_EQ(button->key, k.key) << editor->mode;
-    }
-  }
+  EXPECT_EQ(keyed(kVeicoliEditor).size(), 9u);
+  for (const EditorDescription* editor : kEditors) EXPECT_EQ(keyed(*editor), keyed(kVeicoliEditor));
 }
 
 // The checks the build runs on the bars, on delegation bars that each break one rule.

@@ -7,19 +7,14 @@
 #include <optional>
 #include <vector>
 
+#include "support/ini_read.h"
 #include "support/temp_dir.h"
 #include "support/workstation.h"
 
 namespace carvetra {
 namespace {
 
-// The value of one key as the program reads it.
-std::string iniRead(const std::string& path, std::string_view section, std::string_view key) {
-  IniFile ini;
-  ini.load(path);
-  return ini.value(section, key);
-}
-
+using test::iniRead;
 using test::TempDir;
 using test::Workstation;
 using namespace std::string_literals;

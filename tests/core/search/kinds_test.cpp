@@ -5,21 +5,6 @@
 namespace carvetra {
 namespace {
 
-TEST(Kinds, EachListPrintsUnderItsOwnTitle) {
-  const struct {
-    std::string_view listTitle;
-    const char* title;
-  } cases[] = {
-      {trovaVeicoli().listTitle, "Riepilogo veicoli e proprietari"},
-      {trovaDeleghe().listTitle, "Riepilogo deleghe per demolizioni"},
-      {trovaCertificati().listTitle, "Riepilogo Certificati di Rottamazione"},
-      {nonFirmate().listTitle, "Riepilogo deleghe da stampare e firmare"},
-      {nonConsegnati().listTitle, "Riepilogo veicoli non cancellati dal PRA"},
-      {daRicontattare().listTitle, "Riepilogo proprietari da ricontattare"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(c.listTitle, c.title);
-}
-
 // The checks the build runs on every description, here on descriptions that name a
 // field of the wrong record: each must be refused.
 TEST(Kinds, ADescriptionNamingAFieldOfAnotherRecordIsRefused) {
@@ -30,8 +15,8 @@ TEST(Kinds, ADescriptionNamingAFieldOfAnotherRecordIsRefused) {
   SearchKind filterOnAFlag = trovaDeleghe();
   filterOnAFlag.filters[0].field = "Firmata";
 
-  constexpr ModeAction kImportsWhatDelegationsLack[] = {{"deleghe", Archive::Deleghe, "Classe", "Questioni"}};
-  constexpr ModeAction kImportsBackwards[] = {{"deleghe", Archive::Deleghe, "DataScaPro", "Classe"}};
+  constexpr ModeAction kImportsWhatDelegationsLack[] = {{Archive::Deleghe, "Classe", "Questioni"}};
+  constexpr ModeAction kImportsBackwards[] = {{Archive::Deleghe, "DataScaPro", "Classe"}};
   SearchKind importTooFar = trovaVeicoli();
   importTooFar.modes = kImportsWhatDelegationsLack;
   SearchKind importBackwards = trovaVeicoli();

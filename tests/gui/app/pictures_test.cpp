@@ -69,7 +69,7 @@ TEST_F(Pictures, PicturesKeepTheirProportions) {
 
 // The launcher's titles are written inside their tiles, clear of the rounded edge.
 TEST_F(Pictures, TileTitlesStayClearOfTheTilesEdges) {
-  for (Application app : {Application::Veicoli, Application::Deleghe, Application::Certificati}) {
+  for (Archive app : {Archive::Veicoli, Archive::Deleghe, Archive::Certificati}) {
     const QImage tile = applicationTile(app).toImage();
     int left = tile.width(), right = -1;
     for (int y = 218; y < 258; ++y)
@@ -87,7 +87,7 @@ TEST_F(Pictures, TileTitlesStayClearOfTheTilesEdges) {
 // The certificate's stamp, up on the right of the sheet (centre 206, 52, radius 20), is
 // seen whole: the car in front of the sheet leaves its ring alone.
 TEST_F(Pictures, TheCertificateTilesStampIsNotBehindTheCar) {
-  const QImage tile = applicationTile(Application::Certificati).toImage();
+  const QImage tile = applicationTile(Archive::Certificati).toImage();
   const QColor stamp(0xC0, 0x39, 0x2B);
   int red = 0;
   for (int a = 0; a < 36; ++a) {

@@ -123,52 +123,39 @@ QWidget* made(QWidget* owner) {
   return new T(owner);
 }
 
-// Each window for one use is made by the window that opens it, owned by it.
-TEST_F(GuiFixture, EachWindowForOneUseCarriesItsNameAndTitle) {
+// Each window for one use is made by the window that opens it, owned by it, hidden until
+// shown; it is named after its class (TfrmX is "frmX") and its title starts with a blank.
+// The titles themselves are checked where the windows are opened and used.
+TEST_F(GuiFixture, EachWindowForOneUseIsNamedAfterItsClassAndOwnedByItsOpener) {
   startProgram();
   using Make = QWidget* (*)(QWidget*);
-  struct Case {
-    const char* name;
-    const char* title;
+  const struct {
     const char* owner;
-    Make make;
+    std::vector<Make> windows;
+  } cases[] = {
+      {"frmAvvio", {made<TfrmGuida>, made<TfrmInfo>, made<TfrmSplash>}},
+      {"frmCertificati",
+       {made<TfrmAllegaCartella>, made<TfrmCalendario>, made<TfrmCodFisc>, made<TfrmPartitaIva>, made<TfrmNumerazione>,
+        made<TfrmExpCertificati>, made<TfrmNonConsegnati>, made<TfrmTrovaCertificati>, made<TfrmAnteprimaCertificato>,
+        made<TfrmStampaCertificato>}},
+      {"frmDeleghe",
+       {made<TfrmNonFirmate>, made<TfrmTrovaDeleghe>, made<TfrmExpDeleghe>, made<TfrmAnteprimaDelega>,
+        made<TfrmStampaDelega>}},
+      {"frmVeicoli",
+       {made<TfrmCarta>, made<TfrmIban>, made<TfrmDaRicontattare>, made<TfrmTrovaVeicoli>, made<TfrmExpVeicoli>,
+        made<TfrmStampaVeicolo>}},
   };
-  const Case cases[] = {
-      {"frmGuida", " Guida all'utilizzo del software", "frmAvvio", made<TfrmGuida>},
-      {"frmInfo", " Informazioni su Carvetra", "frmAvvio", made<TfrmInfo>},
-      {"frmSplash", nullptr, "frmAvvio", made<TfrmSplash>},
-      {"frmAllegaCartella", " Allega file", "frmCertificati", made<TfrmAllegaCartella>},
-      {"frmCalendario", " Importazione data", "frmCertificati", made<TfrmCalendario>},
-      {"frmCodFisc", " Controllo codice fiscale", "frmCertificati", made<TfrmCodFisc>},
-      {"frmPartitaIva", " Controllo partita IVA", "frmCertificati", made<TfrmPartitaIva>},
-      {"frmNumerazione", " Impostazione inizio numerazione", "frmCertificati", made<TfrmNumerazione>},
-      {"frmExpCertificati", " Esporta archivio Certificati di Rottamazione in Microsoft Excel", "frmCertificati",
-       made<TfrmExpCertificati>},
-      {"frmNonConsegnati", " Riepilogo veicoli non cancellati dal PRA", "frmCertificati", made<TfrmNonConsegnati>},
-      {"frmTrovaCertificati", " Trova Certificati di Rottamazione in archivio", "frmCertificati",
-       made<TfrmTrovaCertificati>},
-      {"frmAnteprimaCertificato", " Anteprima di stampa", "frmCertificati", made<TfrmAnteprimaCertificato>},
-      {"frmStampaCertificato", " Stampa scheda", "frmCertificati", made<TfrmStampaCertificato>},
-      {"frmNonFirmate", " Riepilogo deleghe da stampare e firmare", "frmDeleghe", made<TfrmNonFirmate>},
-      {"frmTrovaDeleghe", " Trova deleghe in archivio", "frmDeleghe", made<TfrmTrovaDeleghe>},
-      {"frmExpDeleghe", " Esporta archivio deleghe per demolizioni in Microsoft Excel", "frmDeleghe",
-       made<TfrmExpDeleghe>},
-      {"frmAnteprimaDelega", " Anteprima di stampa", "frmDeleghe", made<TfrmAnteprimaDelega>},
-      {"frmStampaDelega", " Stampa scheda", "frmDeleghe", made<TfrmStampaDelega>},
-      {"frmCarta", " Controllo carta di credito", "frmVeicoli", made<TfrmCarta>},
-      {"frmIban", " Controllo IBAN", "frmVeicoli", made<TfrmIban>},
-      {"frmDaRicontattare", " Riepilogo proprietari da ricontattare", "frmVeicoli", made<TfrmDaRicontattare>},
-      {"frmTrovaVeicoli", " Trova veicoli e proprietari in archivio", "frmVeicoli", made<TfrmTrovaVeicoli>},
-      {"frmExpVeicoli", " Esporta archivio veicoli e proprietari in Microsoft Excel", "frmVeicoli",
-       made<TfrmExpVeicoli>},
-      {"frmStampaVeicolo", " Stampa scheda", "frmVeicoli", made<TfrmStampaVeicolo>},
-  };
-  for (const Case& c : cases) {
+  for (const auto& c : cases) {
     QWidget* owner = sharedWindow(c.owner);
-    std::unique_ptr<QWidget> w(c.make(owner));
-    expectWindow(w.get(), c.name, c.title);
-    EXPECT_EQ(w->parentWidget(), owner) << c.name;
-    EXPECT_FALSE(w->isVisible()) << c.name;
+    for (Make make : c.windows) {
+      std::unique_ptr<QWidget> w(make(owner));
+      const QString className = QString::fromLatin1(w->metaObject()->className());
+      ASSERT_TRUE(className.startsWith("carvetra::Tfrm")) << className.toStdString();
+      EXPECT_EQ(w->objectName(), className.mid(QStringLiteral("carvetra::T").size()));
+      EXPECT_TRUE(w->windowTitle().startsWith(' ') && w->windowTitle().size() > 1) << className.toStdString();
+      EXPECT_EQ(w->parentWidget(), owner) << className.toStdString();
+      EXPECT_FALSE(w->isVisible()) << className.toStdString();
+    }
   }
   EXPECT_TRUE(messages.empty());
 }

@@ -88,7 +88,7 @@ TEST_F(WindowBehaviour, ClosingTheYearWindowReturnsToTheLauncherAsItsExitDoes) {
 TEST_F(WindowBehaviour, ClosingADialogIsItsExitButton) {
   // The numbering window closed from its title bar stores nothing, as "Annulla".
   auto numbering = std::make_unique<TfrmNumerazione>(findWindow<TfrmVeicoli>());
-  child<QLabel>(numbering.get(), "lblMemory")->setText("certificati");
+  numbering->setCaller(Archive::Certificati);
   numbering->show();
   child<QLineEdit>(numbering.get(), "txtInizio")->setText("50");
   closeFromTitleBar(numbering.get());

@@ -6,6 +6,10 @@
 #include <functional>
 #include <memory>
 
+#include "core/checkers/carta.h"
+#include "core/checkers/codice_fiscale.h"
+#include "core/checkers/iban.h"
+#include "core/checkers/partita_iva.h"
 #include "gui/checkers/frmcarta.h"
 #include "gui/checkers/frmcodfisc.h"
 #include "gui/checkers/frmiban.h"
@@ -83,29 +87,95 @@ TEST_F(CheckerWindows, EachWindowHasItsNamesFieldAndFrame) {
   }
 }
 
-TEST_F(CheckerWindows, CodiceFiscaleIsTidiedWhileTypedAndJudgedAfterEnter) {
-  auto window = open<TfrmCodFisc>();
-  QTest::keyClicks(window->field(), "  rssmra85t10a562s");
-  EXPECT_EQ(window->field()->text(), "RSSMRA85T10A562S");
-  QTest::keyClicks(window->field(), "x");  // a 17th character does not fit
-  EXPECT_EQ(window->field()->text(), "RSSMRA85T10A562S");
-  confirmWithEnter(*window);
-  expectMessage(MsgKind::Information, "Il codice fiscale digitato è VALIDO.");
-  EXPECT_FALSE(window->isVisible());
+// Typing into each window and closing it. Which verdict a text gets is the core's (its
+// own tests hold the tables); here each window tidies what is typed, asks the check
+// about the whole field, shows the check's message as an information box or a warning,
+// and closes after a verdict but stays open, the field focused, for incomplete input.
+enum class Check { CodFisc, PartitaIva, Iban, Carta };
+
+struct TypingCase {
+  Check check;
+  const char* typed;
+  const char* field;  // after tidying, as judged
+  bool withEnter;     // confirmed with Enter twice, else with a click on "Controlla"
+  CheckOutcome outcome;
+};
+
+void PrintTo(const TypingCase& c, std::ostream* os) { *os << static_cast<int>(c.check) << " '" << c.typed << "'"; }
+
+class CheckerTyping : public CheckerWindows, public ::testing::WithParamInterface<TypingCase> {
+ protected:
+  std::unique_ptr<CheckerWindow> openCheck(Check check) {
+    switch (check) {
+      case Check::CodFisc: return open<TfrmCodFisc>();
+      case Check::PartitaIva: return open<TfrmPartitaIva>();
+      case Check::Iban: return open<TfrmIban>();
+      case Check::Carta: break;
+    }
+    return open<TfrmCarta>();
+  }
+  static CheckResult verdict(Check check, const std::string& field) {
+    switch (check) {
+      case Check::CodFisc: return checkCodiceFiscale(field);
+      case Check::PartitaIva: return checkPartitaIva(field);
+      case Check::Iban: return checkIban(field);
+      case Check::Carta: break;
+    }
+    return checkCarta(field);
+  }
+};
+
+TEST_P(CheckerTyping, TheWindowShowsTheVerdictOnWhatItTidied) {
+  const TypingCase& c = GetParam();
+  auto window = openCheck(c.check);
+  QTest::keyClicks(window->field(), QString::fromUtf8(c.typed));
+  EXPECT_EQ(window->field()->text(), QString::fromUtf8(c.field));
+  if (c.withEnter)
+    confirmWithEnter(*window);
+  else
+    clickControlla(*window);
+
+  const CheckResult expected = verdict(c.check, c.field);
+  ASSERT_EQ(expected.outcome, c.outcome) << "the case's text no longer gets that verdict";
+  expectMessage(c.outcome == CheckOutcome::Valid ? MsgKind::Information : MsgKind::Warning, expected.message.c_str());
+  EXPECT_EQ(window->isVisible(), c.outcome == CheckOutcome::Incomplete);
+  if (c.outcome == CheckOutcome::Incomplete) {
+    EXPECT_EQ(QApplication::focusWidget(), window->field());
+  }
 }
 
-TEST_F(CheckerWindows, CodiceFiscaleOfWrongLengthKeepsTheWindowOpen) {
-  auto window = open<TfrmCodFisc>();
-  QTest::keyClicks(window->field(), "RSSMRA85T10A562");
-  clickControlla(*window);
-  expectMessage(MsgKind::Warning, "Attenzione: il codice fiscale deve essere composto da 16 caratteri alfanumerici.");
-  EXPECT_TRUE(window->isVisible());
-  EXPECT_EQ(QApplication::focusWidget(), window->field());
+INSTANTIATE_TEST_SUITE_P(
+    FourWindows, CheckerTyping,
+    ::testing::Values(
+        // Letters go to capitals, leading blanks go, a 17th character does not fit.
+        TypingCase{Check::CodFisc, "  rssmra85t10a562sx", "RSSMRA85T10A562S", true, CheckOutcome::Valid},
+        TypingCase{Check::CodFisc, "RSSMRA85T10A562", "RSSMRA85T10A562", false, CheckOutcome::Incomplete},
+        TypingCase{Check::CodFisc, "RSSMRA85T10A562T", "RSSMRA85T10A562T", false, CheckOutcome::Invalid},
+        // Digits only; the 12th does not fit.
+        TypingCase{Check::PartitaIva, "12a345 67-0.0B1", "1234567001", false, CheckOutcome::Incomplete},
+        TypingCase{Check::PartitaIva, "123456700179", "12345670017", true, CheckOutcome::Valid},
+        TypingCase{Check::PartitaIva, "12345670018", "12345670018", false, CheckOutcome::Invalid},
+        // Capitals, no blanks, a 28th character does not fit.
+        TypingCase{Check::Iban, " it60x05428111010000001234567", "IT60X0542811101000000123456", true,
+                   CheckOutcome::Valid},
+        TypingCase{Check::Iban, "IT60X054281110100000012345", "IT60X054281110100000012345", false,
+                   CheckOutcome::Incomplete},
+        TypingCase{Check::Iban, "IT60X0542811101000000124356", "IT60X0542811101000000124356", false,
+                   CheckOutcome::Invalid},
+        // Digits only.
+        TypingCase{Check::Carta, "4111-1111 1111 abc1111", "4111111111111111", true, CheckOutcome::Valid},
+        TypingCase{Check::Carta, "", "", false, CheckOutcome::Incomplete},
+        TypingCase{Check::Carta, "4111111111111112", "4111111111111112", false, CheckOutcome::Invalid}));
 
-  QTest::keyClicks(window->field(), "T");  // now 16, with a wrong letter
-  clickControlla(*window);
-  expectMessage(MsgKind::Warning, "Attenzione: il codice fiscale digitato è ERRATO.");
-  EXPECT_FALSE(window->isVisible());
+TEST_F(CheckerWindows, ADigitsOnlyFieldTakesTheEditingKeys) {
+  auto window = open<TfrmPartitaIva>();
+  QTest::keyClicks(window->field(), "12345670017");
+  QTest::keyClick(window->field(), Qt::Key_Backspace);
+  QTest::keyClick(window->field(), Qt::Key_Left);
+  QTest::keyClick(window->field(), Qt::Key_Delete);
+  EXPECT_EQ(window->field()->text(), "123456700");
+  QTest::keyClicks(window->field(), "17");
+  EXPECT_EQ(window->field()->text(), "12345670017");
 }
 
 TEST_F(CheckerWindows, CodiceFiscaleKeepsABlankTypedInside) {
@@ -138,28 +208,6 @@ TEST_F(CheckerWindows, TypingInTheMiddleKeepsTheCursorThere) {
   EXPECT_EQ(window->field()->cursorPosition(), 21);
 }
 
-TEST_F(CheckerWindows, PartitaIvaTakesDigitsOnly) {
-  auto window = open<TfrmPartitaIva>();
-  QTest::keyClicks(window->field(), "12a345 67-0.0B1");
-  EXPECT_EQ(window->field()->text(), "1234567001");
-  clickControlla(*window);
-  expectMessage(MsgKind::Warning, "Attenzione: la partita IVA deve essere composta da 11 caratteri numerici.");
-  EXPECT_TRUE(window->isVisible());
-
-  QTest::keyClicks(window->field(), "79");  // the 12th digit does not fit
-  EXPECT_EQ(window->field()->text(), "12345670017");
-  QTest::keyClick(window->field(), Qt::Key_Backspace);
-  QTest::keyClick(window->field(), Qt::Key_Left);
-  QTest::keyClick(window->field(), Qt::Key_Delete);
-  QTest::keyClicks(window->field(), "17");
-  EXPECT_EQ(window->field()->text(), "12345670017");
-  confirmWithEnter(*window);
-  expectMessage(MsgKind::Information,
-                "Il numero di partita IVA digitato risulta VALIDO.\r\n\r\n"
-                "E' stato rilasciato dall'Ufficio IVA del Comune di Torino.");
-  EXPECT_FALSE(window->isVisible());
-}
-
 TEST_F(CheckerWindows, PartitaIvaLongerThanElevenFromTheEditorIsNotCut) {
   // A codice fiscale field of sixteen digits: its first eleven would pass the check.
   auto window = open<TfrmPartitaIva>("1234567001712345");
@@ -169,54 +217,6 @@ TEST_F(CheckerWindows, PartitaIvaLongerThanElevenFromTheEditorIsNotCut) {
   EXPECT_TRUE(window->isVisible());
 }
 
-TEST_F(CheckerWindows, WrongPartitaIvaClosesTheWindow) {
-  auto window = open<TfrmPartitaIva>("12345670018");
-  clickControlla(*window);
-  expectMessage(MsgKind::Warning,
-                "Attenzione: il numero di partita IVA digitato risulta ERRATO!\r\n\r\n"
-                "Non è quindi possibile fornire informazioni relative all'Ufficio IVA che lo ha rilasciato.");
-  EXPECT_FALSE(window->isVisible());
-}
-
-TEST_F(CheckerWindows, IbanTypedInLowerCaseIsJudgedAsUpperCase) {
-  auto window = open<TfrmIban>();
-  QTest::keyClicks(window->field(), " it60x0542811101000000123456");
-  EXPECT_EQ(window->field()->text(), "IT60X0542811101000000123456");
-  QTest::keyClicks(window->field(), "7");  // a 28th character does not fit
-  EXPECT_EQ(window->field()->text().size(), 27);
-  confirmWithEnter(*window);
-  expectMessage(MsgKind::Information, "L'IBAN digitato è VALIDO.");
-  EXPECT_FALSE(window->isVisible());
-}
-
-TEST_F(CheckerWindows, IbanOfWrongLengthOrDigitsIsReported) {
-  auto window = open<TfrmIban>("IT60X054281110100000012345");
-  clickControlla(*window);
-  expectMessage(MsgKind::Warning, "Attenzione: l'IBAN deve essere composto da 27 caratteri alfanumerici.");
-  EXPECT_TRUE(window->isVisible());
-  QTest::keyClick(window->field(), Qt::Key_End);
-  QTest::keyClicks(window->field(), "6");
-  clickControlla(*window);
-  expectMessage(MsgKind::Information, "L'IBAN digitato è VALIDO.");
-  EXPECT_FALSE(window->isVisible());
-
-  auto swapped = open<TfrmIban>("IT60X0542811101000000124356");
-  clickControlla(*swapped);
-  expectMessage(MsgKind::Warning, "Attenzione: l'IBAN digitato è ERRATO!");
-  EXPECT_FALSE(swapped->isVisible());
-}
-
-TEST_F(CheckerWindows, CardNumberTakesDigitsOnlyAndNamesTheCard) {
-  auto window = open<TfrmCarta>();
-  QTest::keyClicks(window->field(), "4111-1111 1111 abc1111");
-  EXPECT_EQ(window->field()->text(), "4111111111111111");
-  confirmWithEnter(*window);
-  expectMessage(MsgKind::Information,
-                "Il numero di carta di credito 4111111111111111 risulta valido.\r\n\r\n"
-                "La carta di credito è del tipo Visa.");
-  EXPECT_FALSE(window->isVisible());
-}
-
 TEST_F(CheckerWindows, CardNumberFromTheEditorKeepsItsSeparators) {
   auto window = open<TfrmCarta>("3782-822463-10005");
   EXPECT_EQ(window->field()->text(), "3782-822463-10005");
@@ -224,26 +224,6 @@ TEST_F(CheckerWindows, CardNumberFromTheEditorKeepsItsSeparators) {
   expectMessage(MsgKind::Information,
                 "Il numero di carta di credito 3782-822463-10005 risulta valido.\r\n\r\n"
                 "La carta di credito è del tipo American Express.");
-}
-
-TEST_F(CheckerWindows, CardNumberEmptyOrWithoutKindIsReported) {
-  auto window = open<TfrmCarta>();
-  clickControlla(*window);
-  expectMessage(MsgKind::Warning,
-                "Attenzione: immettere il numero di carta di credito prima di premere il pulsante di controllo.");
-  EXPECT_TRUE(window->isVisible());
-  EXPECT_EQ(QApplication::focusWidget(), window->field());
-
-  const char* const kWrong =
-      "Attenzione: il numero digitato risulta ERRATO!\r\n\r\n"
-      "Non è quindi possibile fornire informazioni relative al tipo di carta di credito.";
-  for (const char* number : {"3200000000000002", "9000000000000001", "4111111111111112"}) {
-    auto card = open<TfrmCarta>();
-    QTest::keyClicks(card->field(), number);
-    clickControlla(*card);
-    expectMessage(MsgKind::Warning, kWrong);
-    EXPECT_FALSE(card->isVisible()) << number;
-  }
 }
 
 // What an editor's button opens, seen from inside the modal loop.
@@ -272,14 +252,14 @@ TEST_F(CheckerWindows, EditorButtonsOpenTheRightCheckWithTheTrimmedText) {
     const char* form;
     const char* shown;
   } cases[] = {
-      {&TfrmCodFisc::openCheck, "  rssmra85t10a562s ", "frmCodFisc", "rssmra85t10a562s"},
-      {&TfrmCodFisc::openCheck, "", "frmCodFisc", ""},
-      {&TfrmCodFisc::openCheck, " 12345670017 ", "frmPartitaIva", "12345670017"},
-      {&TfrmCodFisc::openCheck, "1234567001712345", "frmPartitaIva", "1234567001712345"},
-      {&TfrmCodFisc::openCheck, "12345 670017", "frmCodFisc", "12345 670017"},
-      {&TfrmPartitaIva::openCheck, " 12345670017", "frmPartitaIva", "12345670017"},
-      {&TfrmIban::openCheck, " IT60X0542811101000000123456 ", "frmIban", "IT60X0542811101000000123456"},
-      {&TfrmCarta::openCheck, " 4111 1111 1111 1111 ", "frmCarta", "4111 1111 1111 1111"},
+      {&openTaxCodeCheck, "  rssmra85t10a562s ", "frmCodFisc", "rssmra85t10a562s"},
+      {&openTaxCodeCheck, "", "frmCodFisc", ""},
+      {&openTaxCodeCheck, " 12345670017 ", "frmPartitaIva", "12345670017"},
+      {&openTaxCodeCheck, "1234567001712345", "frmPartitaIva", "1234567001712345"},
+      {&openTaxCodeCheck, "12345 670017", "frmCodFisc", "12345 670017"},
+      {&openCheck<TfrmPartitaIva>, " 12345670017", "frmPartitaIva", "12345670017"},
+      {&openCheck<TfrmIban>, " IT60X0542811101000000123456 ", "frmIban", "IT60X0542811101000000123456"},
+      {&openCheck<TfrmCarta>, " 4111 1111 1111 1111 ", "frmCarta", "4111 1111 1111 1111"},
   };
   for (const auto& c : cases) {
     const Opened seen = inspectAndClose([&] { c.openCheck(&owner, QString::fromUtf8(c.fieldText)); });

@@ -28,9 +28,9 @@ class AttachmentsTest : public test::GuiTest {
     test::writeBytes(source->file("verbale.pdf"), "new scan");
   }
 
-  std::unique_ptr<TfrmAllegaCartella> openFor(EditorWindow* editor, const QString& mode) {
+  std::unique_ptr<TfrmAllegaCartella> openFor(EditorWindow* editor, std::optional<Archive> caller) {
     auto w = std::make_unique<TfrmAllegaCartella>(editor);
-    w->setMode(mode);
+    if (caller) w->setCaller(*caller);
     w->loadFrom(editor);
     w->show();
     QApplication::setActiveWindow(w.get());
@@ -64,7 +64,7 @@ class AttachmentsTest : public test::GuiTest {
 
 TEST_F(AttachmentsTest, TheSlotsShowTheEditorsAttachmentsAndOnlyNamedOnesOpen) {
   setLabels(deleghe.get(), {"", "  scansione.pdf ", "", "", " Delega firmata ", ""});
-  auto w = openFor(deleghe.get(), "deleghe");
+  auto w = openFor(deleghe.get(), Archive::Deleghe);
   EXPECT_EQ(text(w.get(), "txtFile02"), "scansione.pdf");
   EXPECT_EQ(text(w.get(), "txtDesc02"), "Delega firmata");
   EXPECT_FALSE(child(w.get(), "btnApri01")->isEnabled());
@@ -76,7 +76,7 @@ TEST_F(AttachmentsTest, TheSlotsShowTheEditorsAttachmentsAndOnlyNamedOnesOpen) {
 
 TEST_F(AttachmentsTest, SfogliaCopiesTheChosenFileIntoTheAttachmentFolder) {
   choose(source->file("verbale.pdf"));
-  auto w = openFor(veicoli.get(), "veicoli");
+  auto w = openFor(veicoli.get(), Archive::Veicoli);
   click(w.get(), "btnSfoglia03");
   EXPECT_EQ(dialogTitle, "Selezionare il file da allegare:");
   EXPECT_EQ(dialogFilters, QStringList({"Tutti i file (*.*)"}));
@@ -99,12 +99,12 @@ TEST_F(AttachmentsTest, TheFileDialogStartsInTheDocumentsThenInTheLastFoldersUse
   if (!QFileInfo(documents).isDir()) documents = QDir::homePath();
   const QString sourceFolder = QDir(QString::fromStdString(source->path())).absolutePath();
   {
-    auto w = openFor(veicoli.get(), "veicoli");
+    auto w = openFor(veicoli.get(), Archive::Veicoli);
     click(w.get(), "btnSfoglia01");
     answer.clear();  // the user cancels: the folder stays the last one used
     click(w.get(), "btnSfoglia02");
   }
-  auto w = openFor(deleghe.get(), "deleghe");
+  auto w = openFor(deleghe.get(), Archive::Deleghe);
   click(w.get(), "btnSfoglia01");
   ASSERT_EQ(folders.size(), 3);
   EXPECT_EQ(folders[0], QDir(documents).absolutePath());
@@ -120,7 +120,7 @@ TEST_F(AttachmentsTest, AFileOfTheSameNameIsReplacedOnlyOnYes) {
     test::writeBytes(inFolder("verbale.pdf"), "old scan");
     answers = {answer};
     messages.clear();
-    auto w = openFor(certificati.get(), "certificati");
+    auto w = openFor(certificati.get(), Archive::Certificati);
     click(w.get(), "btnSfoglia01");
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].kind, MsgKind::Question);
@@ -136,7 +136,7 @@ TEST_F(AttachmentsTest, ANameTheCardCannotHoldIsCopiedUnderTheNameItCan) {
   const QString stored = "________.pdf";
   test::writeBytes(source->file("документ.pdf"), "scan");
   choose(source->file("документ.pdf"));
-  auto w = openFor(veicoli.get(), "veicoli");
+  auto w = openFor(veicoli.get(), Archive::Veicoli);
   click(w.get(), "btnSfoglia01");
   EXPECT_EQ(text(w.get(), "txtFile01"), stored);
   EXPECT_EQ(test::readBytes(inFolder("________.pdf")), "scan");
@@ -151,7 +151,7 @@ TEST_F(AttachmentsTest, ANameTheCardCannotHoldIsCopiedUnderTheNameItCan) {
   test::writeBytes(source->file("протокол.pdf"), "other scan");
   choose(source->file("протокол.pdf"));
   answers = {QMessageBox::No};
-  auto again = openFor(deleghe.get(), "deleghe");
+  auto again = openFor(deleghe.get(), Archive::Deleghe);
   click(again.get(), "btnSfoglia02");
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].text, QString::fromUtf8(kAskOverwrite));
@@ -163,7 +163,7 @@ TEST_F(AttachmentsTest, ChoosingTheFileAlreadyInTheFolderKeepsItWhole) {
   QDir().mkpath(QString::fromStdString(dir.file("Documenti_Allegati")));
   test::writeBytes(inFolder("verbale.pdf"), "the only copy");
   choose(inFolder("verbale.pdf"));
-  auto w = openFor(veicoli.get(), "veicoli");
+  auto w = openFor(veicoli.get(), Archive::Veicoli);
   click(w.get(), "btnSfoglia01");
   EXPECT_EQ(text(w.get(), "txtFile01"), "verbale.pdf");
   EXPECT_EQ(test::readBytes(inFolder("verbale.pdf")), "the only copy");
@@ -172,7 +172,7 @@ TEST_F(AttachmentsTest, ChoosingTheFileAlreadyInTheFolderKeepsItWhole) {
 TEST_F(AttachmentsTest, ACancelledDialogChangesNothing) {
   setLabels(veicoli.get(), {"a.pdf", "", "", "prima", "", ""});
   choose("");
-  auto w = openFor(veicoli.get(), "veicoli");
+  auto w = openFor(veicoli.get(), Archive::Veicoli);
   click(w.get(), "btnSfoglia01");
   EXPECT_EQ(text(w.get(), "txtFile01"), "a.pdf");
   EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(dir.file("Documenti_Allegati"))));
@@ -181,7 +181,7 @@ TEST_F(AttachmentsTest, ACancelledDialogChangesNothing) {
 TEST_F(AttachmentsTest, AnnullaLeavesTheEditorAsItWasThoughTheFileIsCopied) {
   setLabels(deleghe.get(), {"a.pdf", "", "", "prima", "", ""});
   choose(source->file("verbale.pdf"));
-  auto w = openFor(deleghe.get(), "deleghe");
+  auto w = openFor(deleghe.get(), Archive::Deleghe);
   click(w.get(), "btnSfoglia01");
   type(w.get(), "txtDesc01", " nuova");
   click(w.get(), "btnAnnulla");
@@ -244,11 +244,11 @@ TEST_F(AttachmentsTest, AnnullaStopsALargeCopyAndLeavesNothingBehind) {
 }
 
 struct ApplyCase {
-  const char* mode;
+  Archive caller;
   int editor;  // 0 vehicles, 1 delegations, 2 certificates
 };
 
-void PrintTo(const ApplyCase& c, std::ostream* os) { *os << "'" << c.mode << "'"; }
+void PrintTo(const ApplyCase& c, std::ostream* os) { *os << archiveName(c.caller); }
 
 class ApplyTest : public AttachmentsTest, public ::testing::WithParamInterface<ApplyCase> {};
 
@@ -256,7 +256,7 @@ TEST_P(ApplyTest, ApplicaWritesTheSlotsBackToTheEditorOfTheMode) {
   EditorWindow* editors[] = {veicoli.get(), deleghe.get(), certificati.get()};
   EditorWindow* editor = editors[GetParam().editor];
   setLabels(editor, {"a.pdf", "b.pdf", "", "prima", "seconda", ""});
-  auto w = openFor(editor, GetParam().mode);
+  auto w = openFor(editor, GetParam().caller);
   click(w.get(), "imgCancella01");
   EXPECT_EQ(text(w.get(), "txtFile01"), "");
   EXPECT_FALSE(child(w.get(), "btnApri01")->isEnabled());
@@ -274,11 +274,11 @@ TEST_P(ApplyTest, ApplicaWritesTheSlotsBackToTheEditorOfTheMode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ApplyTest,
-                         ::testing::Values(ApplyCase{"veicoli", 0}, ApplyCase{" deleghe ", 1},
-                                           ApplyCase{"certificati", 2}));
+                         ::testing::Values(ApplyCase{Archive::Veicoli, 0}, ApplyCase{Archive::Deleghe, 1},
+                                           ApplyCase{Archive::Certificati, 2}));
 
-TEST_F(AttachmentsTest, ApplicaInAnUnknownModeKeepsTheWindowOpen) {
-  auto w = openFor(veicoli.get(), "Veicoli");
+TEST_F(AttachmentsTest, ApplicaWithoutACallingEditorKeepsTheWindowOpen) {
+  auto w = openFor(veicoli.get(), std::nullopt);
   type(w.get(), "txtDesc01", "x");
   click(w.get(), "btnApplica");
   EXPECT_TRUE(w->isVisible());
@@ -288,7 +288,7 @@ TEST_F(AttachmentsTest, ApplicaInAnUnknownModeKeepsTheWindowOpen) {
 TEST_F(AttachmentsTest, ApriOpensOnlyFilesInsideTheAttachmentFolder) {
   const QString folder = QString::fromStdString(dir.file("Documenti_Allegati/"));
   setLabels(veicoli.get(), {"foto 1.jpg", "../../etc/passwd", "..\\..\\Windows\\win.ini", "", "", ""});
-  auto w = openFor(veicoli.get(), "veicoli");
+  auto w = openFor(veicoli.get(), Archive::Veicoli);
   click(w.get(), "btnApri01");
   click(w.get(), "btnApri02");
   click(w.get(), "btnApri03");
@@ -296,14 +296,14 @@ TEST_F(AttachmentsTest, ApriOpensOnlyFilesInsideTheAttachmentFolder) {
 
   opened.clear();
   setLabels(veicoli.get(), {"..", "", "", "", "", ""});
-  auto parent = openFor(veicoli.get(), "veicoli");
+  auto parent = openFor(veicoli.get(), Archive::Veicoli);
   click(parent.get(), "btnApri01");
   EXPECT_TRUE(opened.empty());
 }
 
 TEST_F(AttachmentsTest, TabGoesThroughEachSlotThenApplicaThenAnnulla) {
   setLabels(veicoli.get(), {"a.pdf", "b.pdf", "c.pdf", "", "", ""});
-  auto w = openFor(veicoli.get(), "veicoli");
+  auto w = openFor(veicoli.get(), Archive::Veicoli);
   QStringList order;
   QWidget* at = child(w.get(), "txtFile01");
   at->setFocus();

@@ -15,18 +15,13 @@
 #include "gui/editors/frmveicoli.h"
 #include "gui/ui/windows.h"
 #include "support/gui_fixture.h"
+#include "support/ini_read.h"
 
 namespace carvetra {
 namespace {
 
-// The value of one key as the program reads it.
-std::string iniRead(const std::string& path, std::string_view section, std::string_view key) {
-  IniFile ini;
-  ini.load(path);
-  return ini.value(section, key);
-}
-
 using test::GuiFixture;
+using test::iniRead;
 
 class EditorTest : public GuiFixture {
  protected:
@@ -438,6 +433,7 @@ TEST_F(EditorTest, TheCalendarFillsTheDateFieldOfItsMode) {
 
   onModal([](QWidget* calendar) {
     EXPECT_EQ(calendar->objectName(), "frmCalendario");
+    EXPECT_EQ(calendar->windowTitle(), " Importazione data");
     EXPECT_EQ(child<QLabel>(calendar, "lblMemory")->text(), "certificati_datapresa");
     auto* cal = child<QCalendarWidget>(calendar, "calAppuntamenti");
     EXPECT_EQ(cal->selectedDate(), QDate::currentDate());
@@ -539,6 +535,7 @@ TEST_F(EditorTest, BarButtonsOpenTheirWindowsWithTheEditorsMode) {
   struct Case {
     const char* button;
     const char* window;
+    const char* title;
     const char* mode;  // nullptr: the window takes no mode
   };
   struct EditorCase {
@@ -547,42 +544,45 @@ TEST_F(EditorTest, BarButtonsOpenTheirWindowsWithTheEditorsMode) {
   };
   const EditorCase editors[] = {
       {[this] { return open<TfrmVeicoli>(); },
-       {{"cmdTrova", "frmTrovaVeicoli", "veicoli"},
-        {"cmdRicontatta", "frmDaRicontattare", nullptr},
-        {"cmdFile", "frmAllegaCartella", "veicoli"},
-        {"cmdStampa", "frmStampaVeicolo", nullptr},
-        {"cmdEsporta", "frmExpVeicoli", nullptr}}},
+       {{"cmdTrova", "frmTrovaVeicoli", " Trova veicoli e proprietari in archivio", "veicoli"},
+        {"cmdRicontatta", "frmDaRicontattare", " Riepilogo proprietari da ricontattare", nullptr},
+        {"cmdFile", "frmAllegaCartella", " Allega file", "veicoli"},
+        {"cmdStampa", "frmStampaVeicolo", " Stampa scheda", nullptr},
+        {"cmdEsporta", "frmExpVeicoli", " Esporta archivio veicoli e proprietari in Microsoft Excel", nullptr}}},
       {[this] { return open<TfrmDeleghe>(); },
-       {{"cmdTrova", "frmTrovaDeleghe", "deleghe"},
-        {"cmdFile", "frmAllegaCartella", "deleghe"},
-        {"cmdImporta", "frmTrovaVeicoli", "deleghe"},
-        {"cmdNonFirmate", "frmNonFirmate", nullptr},
-        {"cmdAnteprima", "frmAnteprimaDelega", nullptr},
-        {"cmdStampa", "frmStampaDelega", nullptr},
-        {"cmdEsporta", "frmExpDeleghe", nullptr}}},
+       {{"cmdTrova", "frmTrovaDeleghe", " Trova deleghe in archivio", "deleghe"},
+        {"cmdFile", "frmAllegaCartella", " Allega file", "deleghe"},
+        {"cmdImporta", "frmTrovaVeicoli", " Trova veicoli e proprietari in archivio", "deleghe"},
+        {"cmdNonFirmate", "frmNonFirmate", " Riepilogo deleghe da stampare e firmare", nullptr},
+        {"cmdAnteprima", "frmAnteprimaDelega", " Anteprima di stampa", nullptr},
+        {"cmdStampa", "frmStampaDelega", " Stampa scheda", nullptr},
+        {"cmdEsporta", "frmExpDeleghe", " Esporta archivio deleghe per demolizioni in Microsoft Excel", nullptr}}},
       {[this] { return openCertificates(); },
-       {{"cmdTrova", "frmTrovaCertificati", "certificati"},
-        {"cmdFile", "frmAllegaCartella", "certificati"},
-        {"cmdImporta", "frmTrovaDeleghe", "certificati"},
-        {"cmdNonConsegnati", "frmNonConsegnati", nullptr},
-        {"cmdAnteprima", "frmAnteprimaCertificato", nullptr},
-        {"cmdStampa", "frmStampaCertificato", nullptr},
-        {"cmdEsporta", "frmExpCertificati", nullptr},
-        {"cmdNumerazione", "frmNumerazione", "certificati"}}},
+       {{"cmdTrova", "frmTrovaCertificati", " Trova Certificati di Rottamazione in archivio", "certificati"},
+        {"cmdFile", "frmAllegaCartella", " Allega file", "certificati"},
+        {"cmdImporta", "frmTrovaDeleghe", " Trova deleghe in archivio", "certificati"},
+        {"cmdNonConsegnati", "frmNonConsegnati", " Riepilogo veicoli non cancellati dal PRA", nullptr},
+        {"cmdAnteprima", "frmAnteprimaCertificato", " Anteprima di stampa", nullptr},
+        {"cmdStampa", "frmStampaCertificato", " Stampa scheda", nullptr},
+        {"cmdEsporta", "frmExpCertificati", " Esporta archivio Certificati di Rottamazione in Microsoft Excel",
+         nullptr},
+        {"cmdNumerazione", "frmNumerazione", " Impostazione numerazione Certificati di Rottamazione", "certificati"}}},
   };
   for (const auto& e : editors) {
     EditorWindow* editor = e.open();
     for (const auto& c : e.buttons) {
-      QString seen, mode;
+      QString seen, title, mode;
       QObject* owner = nullptr;
       onModal([&](QWidget* w) {
         seen = w->objectName();
+        title = w->windowTitle();
         owner = w->parent();
         if (auto* label = w->findChild<QLabel*>("lblMemory")) mode = label->text();
         w->close();
       });
       click(editor, c.button);
       EXPECT_EQ(seen, c.window) << c.button;
+      EXPECT_EQ(title, QString::fromUtf8(c.title)) << c.button;
       EXPECT_EQ(owner, editor) << c.button;
       if (c.mode) {
         EXPECT_EQ(mode, c.mode) << c.button;

@@ -8,6 +8,8 @@
 #include <QToolButton>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/archive/archive_file.h"
 #include "gui/editors/frmcertificati.h"
@@ -109,10 +111,9 @@ class FieldLayoutTest : public GuiFixture {
   }
 
   // Stores one card of everyday values, opens the editor and reads the card.
-  template <class T>
-  T* showEverydayCard(const std::string& file) {
-    T* editor = findWindow<T>();
-    if constexpr (std::is_same_v<T, TfrmCertificati>) editor->setArchivePath(QString::fromStdString(dir.file(file)));
+  EditorWindow* showEverydayCard(EditorWindow* editor, const std::string& file) {
+    if (auto* certificates = qobject_cast<TfrmCertificati*>(editor))
+      certificates->setArchivePath(QString::fromStdString(dir.file(file)));
     Record card(editor->layout());
     for (const FieldDef& def : editor->layout().fields()) {
       if (def.kind != FieldKind::Text) continue;
@@ -169,34 +170,50 @@ class FieldLayoutTest : public GuiFixture {
   }
 };
 
-TEST_F(FieldLayoutTest, TheVehicleEditorShowsEveryEverydayValueWhole) {
-  auto* editor = showEverydayCard<TfrmVeicoli>("Veicoli.pro");
+struct EditorCase {
+  const char* name;
+  EditorWindow* (*editor)();
+  const char* file;
+  std::vector<const char*> persons;                         // "Pro", "Con"
+  std::vector<std::pair<const char*, const char*>> beside;  // side button, its field
+};
+
+void PrintTo(const EditorCase& c, std::ostream* os) { *os << c.name; }
+
+class EditorFieldLayout : public FieldLayoutTest, public ::testing::WithParamInterface<EditorCase> {};
+
+TEST_P(EditorFieldLayout, ShowsEveryEverydayValueWholeAndEachButtonBesideItsField) {
+  const EditorCase& c = GetParam();
+  EditorWindow* editor = showEverydayCard(c.editor(), c.file);
   expectEveryValueWhole(editor);
-  expectResidenceOnOneLine(editor, "Pro");
-  for (auto [button, field] : {std::pair{"btnCodFiscPro", "txtCodFiscPro"}, std::pair{"btnEmail", "txtEmail"},
-                               std::pair{"btnIban", "txtIban"}, std::pair{"btnCarta", "txtCarta"}})
-    expectBesideItsField(editor, button, field);
+  for (const char* person : c.persons) expectResidenceOnOneLine(editor, person);
+  for (const auto& [button, field] : c.beside) expectBesideItsField(editor, button, field);
 }
 
-TEST_F(FieldLayoutTest, TheDelegationEditorShowsEveryEverydayValueWhole) {
-  auto* editor = showEverydayCard<TfrmDeleghe>("Deleghe.pro");
-  expectEveryValueWhole(editor);
-  expectResidenceOnOneLine(editor, "Pro");
-  expectResidenceOnOneLine(editor, "Con");
-  for (auto [button, field] : {std::pair{"btnCancellaCon", "txtConsegnatario"},
-                               std::pair{"btnCodFiscCon", "txtCodFiscCon"}, std::pair{"btnCodFiscPro", "txtCodFiscPro"}})
-    expectBesideItsField(editor, button, field);
-}
-
-TEST_F(FieldLayoutTest, TheCertificateEditorShowsEveryEverydayValueWhole) {
-  auto* editor = showEverydayCard<TfrmCertificati>("2026.pra");
-  expectEveryValueWhole(editor);
-  expectResidenceOnOneLine(editor, "Pro");
-  expectResidenceOnOneLine(editor, "Con");
-  for (auto [button, field] : {std::pair{"btnCancellaCon", "txtConsegnatario"},
-                               std::pair{"btnCodFiscCon", "txtCodFiscCon"}, std::pair{"btnCodFiscPro", "txtCodFiscPro"}})
-    expectBesideItsField(editor, button, field);
-}
+INSTANTIATE_TEST_SUITE_P(
+    ThreeEditors, EditorFieldLayout,
+    ::testing::Values(EditorCase{"veicoli",
+                                 [] { return static_cast<EditorWindow*>(findWindow<TfrmVeicoli>()); },
+                                 "Veicoli.pro",
+                                 {"Pro"},
+                                 {{"btnCodFiscPro", "txtCodFiscPro"},
+                                  {"btnEmail", "txtEmail"},
+                                  {"btnIban", "txtIban"},
+                                  {"btnCarta", "txtCarta"}}},
+                      EditorCase{"deleghe",
+                                 [] { return static_cast<EditorWindow*>(findWindow<TfrmDeleghe>()); },
+                                 "Deleghe.pro",
+                                 {"Pro", "Con"},
+                                 {{"btnCancellaCon", "txtConsegnatario"},
+                                  {"btnCodFiscCon", "txtCodFiscCon"},
+                                  {"btnCodFiscPro", "txtCodFiscPro"}}},
+                      EditorCase{"certificati",
+                                 [] { return static_cast<EditorWindow*>(findWindow<TfrmCertificati>()); },
+                                 "2026.pra",
+                                 {"Pro", "Con"},
+                                 {{"btnCancellaCon", "txtConsegnatario"},
+                                  {"btnCodFiscCon", "txtCodFiscCon"},
+                                  {"btnCodFiscPro", "txtCodFiscPro"}}}));
 
 // Sizes are points: the fields' "Verdana 12" is 16 pixels high on a 96 dpi screen.
 TEST_F(FieldLayoutTest, FieldFontsAreTwelvePoints) {

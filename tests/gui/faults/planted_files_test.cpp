@@ -139,7 +139,7 @@ TEST_P(PlantedFiles, AnArchiveGivesTheAccessMessageInEditorsAndSearches) {
   preview.reset();
   EXPECT_TRUE(messages.empty());
 
-  auto search = open<TfrmTrovaVeicoli>(veicoli.get(), "veicoli");
+  auto search = open<TfrmTrovaVeicoli>(veicoli.get(), Archive::Veicoli);
   click(search.get(), "btnCerca");
   expectRefused(MsgKind::Plain, kAccessMessage.data(), "Cerca", vehicles);
   search.reset();
@@ -197,7 +197,7 @@ TEST_P(PlantedFiles, AnAttachmentSourceOrTargetGivesTheCopyFailure) {
     SCOPED_TRACE(c.what);
     plant(GetParam(), c.planted);
     attachmentFileChooser() = [&c](QFileDialog&) { return QString::fromStdString(c.chosen); };
-    auto w = open<TfrmAllegaCartella>(veicoli.get(), "veicoli");
+    auto w = open<TfrmAllegaCartella>(veicoli.get(), Archive::Veicoli);
     click(w.get(), "btnSfoglia01");
     // Refused before any question about replacing it.
     expectRefused(MsgKind::Warning, kCopyFailed, "Allega file", c.planted);

@@ -154,12 +154,12 @@ TEST_P(WindowFaults, EveryEditorActionGivesTheAccessErrorAndKeepsTheScreen) {
 
 TEST_P(WindowFaults, EverySearchGivesThePlainAccessMessageAndStaysOnItsFilters) {
   const std::function<std::unique_ptr<QDialog>()> searches[] = {
-      [this] { return open<TfrmTrovaVeicoli>(veicoli.get(), "veicoli"); },
-      [this] { return open<TfrmTrovaDeleghe>(deleghe.get(), "deleghe"); },
-      [this] { return open<TfrmTrovaCertificati>(certificati.get(), "certificati"); },
+      [this] { return open<TfrmTrovaVeicoli>(veicoli.get(), Archive::Veicoli); },
+      [this] { return open<TfrmTrovaDeleghe>(deleghe.get(), Archive::Deleghe); },
+      [this] { return open<TfrmTrovaCertificati>(certificati.get(), Archive::Certificati); },
       // An import reads the other archive the same way.
-      [this] { return open<TfrmTrovaVeicoli>(deleghe.get(), "deleghe"); },
-      [this] { return open<TfrmTrovaDeleghe>(certificati.get(), "certificati"); },
+      [this] { return open<TfrmTrovaVeicoli>(deleghe.get(), Archive::Deleghe); },
+      [this] { return open<TfrmTrovaDeleghe>(certificati.get(), Archive::Certificati); },
   };
   for (const auto& openSearch : searches) {
     auto w = openSearch();
@@ -254,7 +254,7 @@ TEST_F(AttachmentFaults, AFolderWithoutWritePermissionTakesNoCopy) {
     }
     const auto before = contentsOf(program.path());
 
-    auto w = open<TfrmAllegaCartella>(veicoli.get(), "veicoli");
+    auto w = open<TfrmAllegaCartella>(veicoli.get(), Archive::Veicoli);
     click(w.get(), "btnSfoglia01");
     EXPECT_EQ(text(w.get(), "txtFile01").toStdString(), "");
     const ShownMessage m = takeMessage();

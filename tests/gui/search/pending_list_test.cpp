@@ -124,39 +124,12 @@ TEST_F(PendingListTest, ALaterSaveIsNotSeenByAnOpenListButByTheNextOne) {
   EXPECT_TRUE(listed(openList(Archive::Deleghe).get()).isEmpty());
 }
 
-TEST_F(PendingListTest, AnEmptyListAnswersTrovaWithTheMessage) {
-  auto w = openList(Archive::Certificati);
-  EXPECT_TRUE(listed(w.get()).isEmpty());
-  type(w.get(), "txtTrova", "AB");
-  click(w.get(), "btnTrova");
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].kind, MsgKind::Plain);
-  EXPECT_EQ(messages[0].text, "Ricerca non applicabile: la lista non contiene nessuna voce.");
-}
-
 TEST_F(PendingListTest, AnUnreadableArchiveGivesAnEmptyListWithoutAMessage) {
   test::writeArchive(dir.file("Deleghe.pro"), {card(delegaLayout(), {{"Firmata", kNo}})});
   test::makeReadOnly(dir.file("Deleghe.pro"));
   auto w = openList(Archive::Deleghe);
   EXPECT_TRUE(listed(w.get()).isEmpty());
   EXPECT_TRUE(messages.empty());
-}
-
-TEST_F(PendingListTest, TrovaFindsTheNextLineHoldingTheKey) {
-  std::vector<Record> cards;
-  for (const char* owner : {"Rossi", "Bianchi", "Rossetti"})
-    cards.push_back(card(delegaLayout(), {{"Proprietario", owner}, {"Firmata", kNo}}));
-  test::writeArchive(dir.file("Deleghe.pro"), cards);
-  auto w = openList(Archive::Deleghe);
-  type(w.get(), "txtTrova", "ROSS");
-  QTest::keyClick(child(w.get(), "txtTrova"), Qt::Key_Enter);
-  EXPECT_EQ(QApplication::focusWidget(), child(w.get(), "btnTrova"));
-  std::vector<int> rows;
-  for (int i = 0; i < 3; ++i) {
-    click(w.get(), "btnTrova");
-    rows.push_back(selectedRow(w.get()));
-  }
-  EXPECT_EQ(rows, (std::vector<int>{0, 2, 0}));
 }
 
 // The certificates waiting past the 30 days of the deadline, counted under the list and

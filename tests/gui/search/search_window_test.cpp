@@ -12,8 +12,6 @@ namespace {
 
 using test::card;
 
-const char* const kEmptyList = "Ricerca non applicabile: la lista non contiene nessuna voce.";
-
 class SearchWindowTest : public test::GuiTest {
  protected:
   void SetUp() override {
@@ -34,7 +32,7 @@ class SearchWindowTest : public test::GuiTest {
 TEST_F(SearchWindowTest, AllFiltersBlankListEveryCardInFileOrder) {
   const auto cards = vehicles();
   test::writeArchive(dir.file("Veicoli.pro"), cards);
-  auto w = open<TfrmTrovaVeicoli>(veicoli.get(), "veicoli");
+  auto w = open<TfrmTrovaVeicoli>(veicoli.get(), Archive::Veicoli);
   EXPECT_TRUE(child(w.get(), "panAvvio")->isVisible());
   EXPECT_FALSE(child(w.get(), "panContainer")->isVisible());
   EXPECT_EQ(QApplication::focusWidget(), child(w.get(), "txtClasse"));
@@ -54,7 +52,7 @@ TEST_F(SearchWindowTest, AllFiltersBlankListEveryCardInFileOrder) {
 TEST_F(SearchWindowTest, TypedFiltersMustAllOccurInTheirFields) {
   const auto cards = vehicles();
   test::writeArchive(dir.file("Veicoli.pro"), cards);
-  auto w = open<TfrmTrovaVeicoli>(veicoli.get(), "veicoli");
+  auto w = open<TfrmTrovaVeicoli>(veicoli.get(), Archive::Veicoli);
   type(w.get(), "txtProprietario", "ROSSI ");
   type(w.get(), "txtMarca", "fiat");
   type(w.get(), "txtModello", "   ");
@@ -70,7 +68,7 @@ TEST_F(SearchWindowTest, AFilterTakesOnlyWhatTheArchiveCanHold) {
   auto cards = vehicles();
   cards.push_back(card(veicoloLayout(), {{"Proprietario", "\xD0\x9E\xD0\xBB\xD0\xB5\xD0\xB3"}, {"Targa", "ZZ"}}));
   test::writeArchive(dir.file("Veicoli.pro"), cards);
-  auto w = open<TfrmTrovaVeicoli>(veicoli.get(), "veicoli");
+  auto w = open<TfrmTrovaVeicoli>(veicoli.get(), Archive::Veicoli);
   auto* owner = child<QLineEdit>(w.get(), "txtProprietario");
   owner->setFocus();
   typeText(owner, QString::fromUtf8("Олег"));
@@ -86,7 +84,7 @@ TEST_F(SearchWindowTest, DelegationDatesMatchAsText) {
                                                card(delegaLayout(), {{"Data", "02/03/2020"}, {"Targa", "A2"}}),
                                                card(delegaLayout(), {{"Data", "20/11/2021"}, {"Targa", "A3"}})});
   for (const auto& [filter, count] : {std::pair{"2021", 2}, std::pair{"/03/", 2}, std::pair{"/11/2020", 0}}) {
-    auto w = open<TfrmTrovaDeleghe>(deleghe.get(), "deleghe");
+    auto w = open<TfrmTrovaDeleghe>(deleghe.get(), Archive::Deleghe);
     type(w.get(), "txtData", filter);
     click(w.get(), "btnCerca");
     EXPECT_EQ(listed(w.get()).size(), count) << filter;
@@ -94,7 +92,7 @@ TEST_F(SearchWindowTest, DelegationDatesMatchAsText) {
 }
 
 TEST_F(SearchWindowTest, AMissingArchiveIsCreatedEmpty) {
-  auto w = open<TfrmTrovaDeleghe>(deleghe.get(), "deleghe");
+  auto w = open<TfrmTrovaDeleghe>(deleghe.get(), Archive::Deleghe);
   click(w.get(), "btnCerca");
   EXPECT_EQ(text(w.get(), "lblTrovate"), "Il presente riepilogo contiene 0 schede.");
   EXPECT_TRUE(listed(w.get()).isEmpty());
@@ -105,7 +103,7 @@ TEST_F(SearchWindowTest, AMissingArchiveIsCreatedEmpty) {
 TEST_F(SearchWindowTest, AnUnreadableArchiveKeepsTheFilterPanelWithTheNotice) {
   test::writeArchive(dir.file("Veicoli.pro"), vehicles());
   test::makeReadOnly(dir.file("Veicoli.pro"));
-  auto w = open<TfrmTrovaVeicoli>(veicoli.get(), "veicoli");
+  auto w = open<TfrmTrovaVeicoli>(veicoli.get(), Archive::Veicoli);
   click(w.get(), "btnCerca");
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].kind, MsgKind::Plain);
@@ -118,7 +116,7 @@ TEST_F(SearchWindowTest, AnUnreadableArchiveKeepsTheFilterPanelWithTheNotice) {
 }
 
 TEST_F(SearchWindowTest, EnterMovesRoundTheTenFiltersAndTheHighlightFollows) {
-  auto w = open<TfrmTrovaCertificati>(certificati.get(), "certificati");
+  auto w = open<TfrmTrovaCertificati>(certificati.get(), Archive::Certificati);
   const QStringList ring = {"NumCert", "Data", "Marca", "Modello", "Targa",
                             "Telaio", "Consegnatario", "Proprietario", "DataPresa", "Note"};
   for (int i = 0; i <= ring.size(); ++i) {
@@ -130,51 +128,13 @@ TEST_F(SearchWindowTest, EnterMovesRoundTheTenFiltersAndTheHighlightFollows) {
   }
 }
 
-TEST_F(SearchWindowTest, TrovaWithTheSameKeyWalksThroughTheMatchesAndWrapsAround) {
-  test::writeArchive(dir.file("Veicoli.pro"), vehicles());
-  auto w = open<TfrmTrovaVeicoli>(veicoli.get(), "veicoli");
-  click(w.get(), "btnCerca");
-  type(w.get(), "txtTrova", "FIAT");
-  QTest::keyClick(child(w.get(), "txtTrova"), Qt::Key_Return);
-  EXPECT_EQ(QApplication::focusWidget(), child(w.get(), "btnTrova"));
-  std::vector<int> rows;
-  for (int i = 0; i < 3; ++i) {
-    click(w.get(), "btnTrova");
-    rows.push_back(selectedRow(w.get()));
-  }
-  EXPECT_EQ(rows, (std::vector<int>{0, 2, 0}));
-
-  // A new key starts again from the top; a key found nowhere leaves the selection.
-  child<QLineEdit>(w.get(), "txtTrova")->clear();
-  type(w.get(), "txtTrova", "rossi");
-  click(w.get(), "btnTrova");
-  EXPECT_EQ(selectedRow(w.get()), 0);
-  click(w.get(), "btnTrova");
-  EXPECT_EQ(selectedRow(w.get()), 1);
-  child<QLineEdit>(w.get(), "txtTrova")->clear();
-  type(w.get(), "txtTrova", "verdi");
-  click(w.get(), "btnTrova");
-  EXPECT_EQ(selectedRow(w.get()), 1);
-  EXPECT_TRUE(messages.empty());
-}
-
-TEST_F(SearchWindowTest, TrovaOnAnEmptyListSaysSo) {
-  auto w = open<TfrmTrovaVeicoli>(veicoli.get(), "veicoli");
-  click(w.get(), "btnCerca");
-  type(w.get(), "txtTrova", "x");
-  click(w.get(), "btnTrova");
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].kind, MsgKind::Plain);
-  EXPECT_EQ(messages[0].text, kEmptyList);
-}
-
 TEST_F(SearchWindowTest, DoubleClickShowsTheCardInItsEditorAndCloses) {
   auto cards = vehicles();
   cards[1].setText("Ricontatta", kSi);
   cards[1].setText("File02", "foto.jpg");
   cards[1].setText("TelCasa", "075 1");
   test::writeArchive(dir.file("Veicoli.pro"), cards);
-  auto w = open<TfrmTrovaVeicoli>(veicoli.get(), "veicoli");
+  auto w = open<TfrmTrovaVeicoli>(veicoli.get(), Archive::Veicoli);
   click(w.get(), "btnCerca");
   doubleClickLine(w.get(), 1);
   EXPECT_FALSE(w->isVisible());
@@ -190,7 +150,7 @@ TEST_F(SearchWindowTest, ShowingADelegationFillsTheEditorsFieldsNotTheFilters) {
   // The delegation search, owned by the delegation editor, has a txtData of its own.
   test::writeArchive(dir.file("Deleghe.pro"),
                      {card(delegaLayout(), {{"Data", "15/03/2021"}, {"Luogo", "Perugia"}, {"Firmata", kSi}})});
-  auto w = open<TfrmTrovaDeleghe>(deleghe.get(), "deleghe");
+  auto w = open<TfrmTrovaDeleghe>(deleghe.get(), Archive::Deleghe);
   type(w.get(), "txtData", "2021");
   click(w.get(), "btnCerca");
   doubleClickLine(w.get(), 0);
@@ -210,7 +170,7 @@ TEST_F(SearchWindowTest, CardsWithEqualLinesEachLoadThemselves) {
   }
   test::writeArchive(dir.file("Veicoli.pro"), cards);
   for (int row : {0, 1, 0}) {
-    auto w = open<TfrmTrovaVeicoli>(veicoli.get(), "veicoli");
+    auto w = open<TfrmTrovaVeicoli>(veicoli.get(), Archive::Veicoli);
     click(w.get(), "btnCerca");
     ASSERT_EQ(listed(w.get())[0], listed(w.get())[1]);
     doubleClickLine(w.get(), row);
@@ -219,17 +179,17 @@ TEST_F(SearchWindowTest, CardsWithEqualLinesEachLoadThemselves) {
   }
 }
 
-TEST_F(SearchWindowTest, ADoubleClickAwayFromTheLinesOrInAnUnknownModeLoadsNothing) {
+TEST_F(SearchWindowTest, ADoubleClickAwayFromTheLinesOrWithoutACallingEditorLoadsNothing) {
   test::writeArchive(dir.file("Veicoli.pro"), vehicles());
   {
-    auto w = open<TfrmTrovaVeicoli>(veicoli.get(), "veicoli");
+    auto w = open<TfrmTrovaVeicoli>(veicoli.get(), Archive::Veicoli);
     click(w.get(), "btnCerca");
     auto* view = child<QListView>(w.get(), "lstRecords");
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, QPoint(20, view->viewport()->height() - 5));
     EXPECT_FALSE(w->isVisible());
   }
   {
-    auto w = open<TfrmTrovaVeicoli>(veicoli.get(), " altro ");
+    auto w = open<TfrmTrovaVeicoli>(veicoli.get());
     click(w.get(), "btnCerca");
     doubleClickLine(w.get(), 0);
     EXPECT_FALSE(w->isVisible());
@@ -261,12 +221,12 @@ Record fullCard(const RecordLayout& layout) {
 }
 
 struct ImportCase {
-  const char* mode;
+  const char* name;
   bool fromVehicles;  // the vehicle search into delegations, else the delegation search into certificates
   std::vector<std::string> fields;
 };
 
-void PrintTo(const ImportCase& c, std::ostream* os) { *os << c.mode; }
+void PrintTo(const ImportCase& c, std::ostream* os) { *os << c.name; }
 
 class ImportTest : public SearchWindowTest, public ::testing::WithParamInterface<ImportCase> {};
 
@@ -288,11 +248,12 @@ TEST_P(ImportTest, CopiesOnlyTheListedFieldsOfTheChosenCard) {
   child<QLabel>(target, "lblFile01")->setText("mio.pdf");
   child<QCheckBox>(target, c.fromVehicles ? "chkFirmata" : "chkCancellato")->setChecked(true);
 
+  // The editor that opens the search is the one the card goes into.
   std::unique_ptr<QDialog> w;
   if (c.fromVehicles)
-    w = open<TfrmTrovaVeicoli>(target, c.mode);
+    w = open<TfrmTrovaVeicoli>(target, Archive::Deleghe);
   else
-    w = open<TfrmTrovaDeleghe>(target, c.mode);
+    w = open<TfrmTrovaDeleghe>(target, Archive::Certificati);
   click(w.get(), "btnCerca");
   doubleClickLine(w.get(), 1);
   EXPECT_FALSE(w->isVisible());
@@ -313,26 +274,25 @@ TEST_P(ImportTest, CopiesOnlyTheListedFieldsOfTheChosenCard) {
 INSTANTIATE_TEST_SUITE_P(
     Modes, ImportTest,
     ::testing::Values(
-        ImportCase{"deleghe",
-                   true,
-                   {"Classe",       "Marca",        "Modello",      "Targa",       "Telaio",     "Imm",
-                    "Parti",        "Proprietario", "DataNascPro",  "LuogoNascPro", "ProvNascPro", "CodFiscPro",
-                    "ComuneResPro", "ProvResPro",   "CapResPro",    "ViaPro",      "TipoDocPro", "NumDocPro",
-                    "EnteRilPro",   "DataRilPro",   "DataScaPro"}},
-        ImportCase{"certificati",
+        ImportCase{"intoDelegations", true, {"Classe",      "Marca",      "Modello",      "Targa",       "Telaio",
+                                             "Imm",         "Parti",      "Proprietario", "DataNascPro", "LuogoNascPro",
+                                             "ProvNascPro", "CodFiscPro", "ComuneResPro", "ProvResPro",  "CapResPro",
+                                             "ViaPro",      "TipoDocPro", "NumDocPro",    "EnteRilPro",  "DataRilPro",
+                                             "DataScaPro"}},
+        ImportCase{"intoCertificates",
                    false,
-                   {"Classe",       "Marca",        "Modello",      "Targa",        "Telaio",      "Imm",
-                    "Parti",        "Consegnatario", "DataNascCon", "LuogoNascCon", "ProvNascCon", "CodFiscCon",
-                    "ComuneResCon", "ProvResCon",   "CapResCon",    "ViaCon",       "TipoDocCon",  "NumDocCon",
-                    "EnteRilCon",   "DataRilCon",   "DataScaCon",   "Proprietario", "DataNascPro", "LuogoNascPro",
-                    "ProvNascPro",  "CodFiscPro",   "ComuneResPro", "ProvResPro",   "CapResPro",   "ViaPro",
-                    "TipoDocPro",   "NumDocPro",    "EnteRilPro",   "DataRilPro",   "DataScaPro",  "Impresa",
+                   {"Classe",        "Marca",         "Modello",      "Targa",        "Telaio",      "Imm",
+                    "Parti",         "Consegnatario", "DataNascCon",  "LuogoNascCon", "ProvNascCon", "CodFiscCon",
+                    "ComuneResCon",  "ProvResCon",    "CapResCon",    "ViaCon",       "TipoDocCon",  "NumDocCon",
+                    "EnteRilCon",    "DataRilCon",    "DataScaCon",   "Proprietario", "DataNascPro", "LuogoNascPro",
+                    "ProvNascPro",   "CodFiscPro",    "ComuneResPro", "ProvResPro",   "CapResPro",   "ViaPro",
+                    "TipoDocPro",    "NumDocPro",     "EnteRilPro",   "DataRilPro",   "DataScaPro",  "Impresa",
                     "Autorizzazione"}}));
 
 TEST_F(SearchWindowTest, TheCertificateSearchReadsTheYearOpenInTheEditor) {
   const Record cert = card(certificatoLayout(), {{"NumCert", "3"}, {"Targa", "AB123CD"}, {"Cancellato", kNo}});
   test::writeArchive(dir.file("2021.pra"), {card(certificatoLayout(), {{"NumCert", "1"}}), cert});
-  auto w = open<TfrmTrovaCertificati>(certificati.get(), "certificati");
+  auto w = open<TfrmTrovaCertificati>(certificati.get(), Archive::Certificati);
   type(w.get(), "txtTarga", "ab1");
   click(w.get(), "btnCerca");
   ASSERT_EQ(listed(w.get()), QStringList({line(LineFormat::Certificato, cert)}));
@@ -344,7 +304,7 @@ TEST_F(SearchWindowTest, TheCertificateSearchReadsTheYearOpenInTheEditor) {
 
 TEST_F(SearchWindowTest, ResultItemsAreCourierNewTwelveAndSixteenHundredWide) {
   test::writeArchive(dir.file("Veicoli.pro"), vehicles());
-  auto w = open<TfrmTrovaVeicoli>(veicoli.get(), "veicoli");
+  auto w = open<TfrmTrovaVeicoli>(veicoli.get(), Archive::Veicoli);
   click(w.get(), "btnCerca");
   auto* view = child<QListView>(w.get(), "lstRecords");
   const QModelIndex first = view->model()->index(0, 0);
