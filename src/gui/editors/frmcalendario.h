@@ -1,6 +1,8 @@
 #pragma once
 #include <QDialog>
 
+#include "core/editors/card_dates.h"
+
 class QCalendarWidget;
 class QLabel;
 
@@ -13,14 +15,25 @@ class TfrmCalendario : public QDialog {
  public:
   explicit TfrmCalendario(QWidget* parent = nullptr);
 
+  // The text of the key that opened the window: a digit starts the date typed here.
+  void typeFirst(const QString& text);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void btnImportaDataClick();
+  // Takes a typed character or Backspace; false when the key is not the typed date's.
+  bool typeKey(int key, const QString& text);
+  // Shows what has been typed and, once it is a day, selects it.
+  void showTyped();
 
   QCalendarWidget* calAppuntamenti_;
+  QLabel* lblDigitata_;
   QLabel* lblMemory_;
+  TypedDate typed_;
+  bool selecting_ = false;  // the typed date is being selected, not a day picked
 };
 
 }  // namespace carvetra

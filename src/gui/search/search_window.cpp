@@ -30,7 +30,7 @@ constexpr int kColumnWidth = 393;
 }  // namespace
 
 SearchWindow::SearchWindow(const SearchKind& kind, QWidget* parent)
-    : FramedDialog(862, 560, Qt::black, Qt::white, parent), kind_(kind) {
+    : FramedDialog(862, 560, colour::kDialogTop, Qt::white, parent), kind_(kind) {
   setObjectName(qstr(kind.objectName));
   setWindowTitle(qstr(kind.title));
   panAvvio_ = buildFilterPanel();
@@ -44,11 +44,8 @@ SearchWindow::SearchWindow(const SearchKind& kind, QWidget* parent)
 }
 
 QWidget* SearchWindow::buildFilterPanel() {
+  // The window's gradient shows through the panel, from edge to edge.
   QWidget* panel = centredPanel("panAvvio", 833, 529, this);
-  panel->setAutoFillBackground(true);
-  QPalette pal = panel->palette();
-  pal.setColor(QPalette::Window, colour::kPale);
-  panel->setPalette(pal);
 
   auto* logo = new QLabel(panel);
   logo->setObjectName("imgLogo");
@@ -166,8 +163,9 @@ void SearchWindow::chosen(std::optional<std::int64_t> position) {
       if (qstr(action.mode) != mode) continue;
       if (action.imports())
         importIntoEditor(action.editor, card, importedFields(layout, action));
-      else
-        showInEditor(action.editor, card, *position);
+      // The editor kept its unsaved card: the search stays open, as it was.
+      else if (!showInEditor(action.editor, card, *position))
+        return;
     }
   }
   accept();

@@ -9,6 +9,7 @@
 
 #include "core/archive/archive_file.h"
 #include "core/archive/ini.h"
+#include "core/editors/editor_logic.h"
 #include "gui/app/frmavvio.h"
 #include "gui/editors/frmcertificati.h"
 #include "gui/editors/frmdeleghe.h"
@@ -157,7 +158,9 @@ TEST_F(EditorTest, EachRequiredFieldIsCheckedInOrder) {
       edit->setText("x");
     }
     EXPECT_EQ(position(editor), "");
+    answers = {QMessageBox::No};  // the card is left unsaved
     editor->close();
+    EXPECT_EQ(takeMessage().text, qstr(kUnsavedCard));
   }
   EXPECT_EQ(countCards(dir.file("Veicoli.pro"), 3378), 0);
   EXPECT_EQ(countCards(dir.file("Deleghe.pro"), 3733), 0);
