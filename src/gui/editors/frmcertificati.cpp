@@ -44,15 +44,16 @@ bool TfrmCertificati::newCard() {
     showAccessError();
     return false;
   }
+  clearCard();
   // One reading of the clock for both dates and both times.
   const QDateTime now = QDateTime::currentDateTime();
   const auto number = proposeCertificateNumber(numbering, count, now.date().year());
   if (!number) {
+    // The card is cleared already: the screen holds the new, unnumbered card.
     logFailure("Nuovo certificato", unusableStartCause(dataPath(kSettingsFile)));
     showAccessError();
-    return false;
+    return true;
   }
-  clearCard();
   field("NumCert")->setText(QString::fromStdString(*number));
   const QString date = now.date().toString(kDateFormat);
   const QString time = now.time().toString("HH:mm");
