@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/archive/archives.h"
 #include "core/archive/record.h"
-#include "core/search/kinds.h"
 
 namespace carvetra::bench {
 

@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "bench_archives.h"
-#include "core/archive/text.h"
 #include "core/search/export_document.h"
+#include "core/search/kinds.h"
 #include "core/search/match.h"
 #include "core/search/result_line.h"
+#include "core/text/text.h"
 
 namespace carvetra::bench {
 namespace {

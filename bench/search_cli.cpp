@@ -8,9 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "core/archive/text.h"
+#include "core/search/kinds.h"
 #include "core/search/match.h"
 #include "core/search/result_line.h"
+#include "core/text/text.h"
 #include "generator.h"
 
 namespace {

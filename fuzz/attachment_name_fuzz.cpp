@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/archive/text.h"
 #include "core/editors/attachment_name.h"
+#include "core/text/text.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <string>
 
-#include "core/archive/text.h"
 #include "core/checkers/carta.h"
 #include "core/checkers/codice_fiscale.h"
 #include "core/checkers/iban.h"
 #include "core/checkers/partita_iva.h"
+#include "core/text/text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace carvetra;

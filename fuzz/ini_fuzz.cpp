@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/archive/ini.h"
-#include "core/archive/text.h"
+#include "core/ini/ini.h"
+#include "core/text/text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace carvetra;

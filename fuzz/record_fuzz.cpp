@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "core/archive/record.h"
-#include "core/archive/text.h"
+#include "core/text/text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace carvetra;

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "core/archive/record.h"
-#include "core/archive/text.h"
 #include "core/search/match.h"
 #include "core/search/result_line.h"
+#include "core/text/text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace carvetra;

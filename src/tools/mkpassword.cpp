@@ -4,9 +4,9 @@
 #include <string>
 
 #include "core/app/crypt.h"
-#include "core/archive/ini.h"
-#include "core/archive/settings.h"
+#include "core/ini/ini.h"
 #include "core/io/file.h"
+#include "core/settings/settings_keys.h"
 
 int main(int argc, char** argv) {
   using namespace carvetra;

@@ -1,15 +1,53 @@
 #pragma once
 // Another workstation on the same folder: a child process that runs one piece of work,
 // so that its open files and locks are as separate from the test's as another
-// machine's would be.
+// machine's would be. On Windows, where a lock belongs to the handle that took it and
+// every piece of work opens its own, a thread of the test is as separate as that.
+#ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
+#include <atomic>
 #include <chrono>
 #include <functional>
+#include <future>
 #include <thread>
 
 namespace carvetra::test {
+
+#ifdef _WIN32
+class Workstation {
+ public:
+  explicit Workstation(const std::function<int()>& work) {
+    std::promise<void> started;
+    std::future<void> running = started.get_future();
+    thread_ = std::thread([this, work, &started] {
+      started.set_value();
+      code_ = work();
+      finished_ = true;
+    });
+    running.wait();
+  }
+  ~Workstation() { wait(); }
+  Workstation(const Workstation&) = delete;
+  Workstation& operator=(const Workstation&) = delete;
+
+  bool stillWaiting() {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    return !finished_;
+  }
+  int wait() {
+    if (thread_.joinable()) thread_.join();
+    return code_;
+  }
+
+ private:
+  std::thread thread_;
+  std::atomic<bool> finished_{false};
+  int code_ = -1;
+};
+#else
 
 class Workstation {
  public:
@@ -68,5 +106,6 @@ class Workstation {
   bool done_ = false;
   int code_ = -1;
 };
+#endif
 
 }  // namespace carvetra::test

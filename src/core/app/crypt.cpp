@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/archive/text.h"
+#include "core/text/text.h"
 
 namespace carvetra {
 

@@ -2,7 +2,7 @@
 
 #include "core/app/crypt.h"
 #include "core/app/password_file.h"
-#include "core/archive/text.h"
+#include "core/text/text.h"
 
 namespace carvetra {
 

@@ -1,9 +1,9 @@
 #include "core/app/password_file.h"
 
 #include "core/app/crypt.h"
-#include "core/archive/ini.h"
-#include "core/archive/settings.h"
-#include "core/archive/text.h"
+#include "core/ini/ini.h"
+#include "core/settings/settings_keys.h"
+#include "core/text/text.h"
 
 namespace carvetra {
 

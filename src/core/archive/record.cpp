@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/archive/text.h"
+#include "core/text/text.h"
 
 namespace carvetra {
 

@@ -9,9 +9,9 @@
 
 #include "core/archive/archive_file.h"
 #include "core/archive/record.h"
-#include "core/archive/settings.h"
 #include "core/io/file.h"
 #include "core/io/whole_file.h"
+#include "core/settings/settings_keys.h"
 
 namespace carvetra {
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "core/archive/text.h"
 #include "core/checkers/characters.h"
+#include "core/text/text.h"
 
 namespace carvetra {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/archive/text.h"
 #include "core/checkers/characters.h"
+#include "core/text/text.h"
 
 namespace carvetra {
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "core/archive/text.h"
 #include "core/checkers/characters.h"
+#include "core/text/text.h"
 
 namespace carvetra {
 

@@ -5,7 +5,7 @@
 #include <span>
 #include <utility>
 
-#include "core/archive/text.h"
+#include "core/text/text.h"
 
 namespace carvetra {
 

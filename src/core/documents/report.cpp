@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "core/archive/text.h"
+#include "core/text/text.h"
 
 namespace carvetra::report {
 

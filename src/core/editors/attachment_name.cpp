@@ -1,7 +1,7 @@
 #include "core/editors/attachment_name.h"
 
-#include "core/archive/settings.h"
-#include "core/archive/text.h"
+#include "core/settings/settings_keys.h"
+#include "core/text/text.h"
 
 namespace carvetra {
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/archive/text.h"
+#include "core/text/text.h"
 
 namespace carvetra {
 

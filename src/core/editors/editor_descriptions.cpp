@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/archive/settings.h"
+#include "core/settings/settings_keys.h"
 
 namespace carvetra {
 

@@ -4,8 +4,8 @@
 #include <charconv>
 #include <cmath>
 
-#include "core/archive/text.h"
 #include "core/settings/settings_file.h"
+#include "core/text/text.h"
 
 namespace carvetra {
 

@@ -95,8 +95,16 @@ class File {
   friend bool replaceFile(const std::string&, bool, const std::function<bool(File&)>&, std::string*);
   explicit File(Native handle) : handle_(handle) {}
 #ifdef _WIN32
+  bool lockHeld(LockKind kind, std::int64_t start, std::int64_t length, bool wait);
   Native handle_ = reinterpret_cast<void*>(static_cast<std::intptr_t>(-1));
   std::int64_t end_ = 0;
+  // The ranges this handle holds locked: a second lock of a range it holds is no second
+  // lock, as on Linux, where Windows would wait for itself for ever.
+  struct HeldLock {
+    std::int64_t start, length;
+    LockKind kind;
+  };
+  std::vector<HeldLock> held_;
 #else
   Native handle_ = -1;
 #endif

@@ -199,14 +199,19 @@ File::~File() {
   if (handle_ != invalidHandle()) ::CloseHandle(handleOf(handle_));
 }
 
-File::File(File&& other) noexcept : handle_(other.handle_), end_(other.end_) { other.handle_ = invalidHandle(); }
+File::File(File&& other) noexcept : handle_(other.handle_), end_(other.end_), held_(std::move(other.held_)) {
+  other.handle_ = invalidHandle();
+  other.held_.clear();
+}
 
 File& File::operator=(File&& other) noexcept {
   if (this != &other) {
     if (handle_ != invalidHandle()) ::CloseHandle(handleOf(handle_));
     handle_ = other.handle_;
     end_ = other.end_;
+    held_ = std::move(other.held_);
     other.handle_ = invalidHandle();
+    other.held_.clear();
   }
   return *this;
 }
@@ -284,15 +289,31 @@ std::int64_t File::copyRangeTo(File&, std::int64_t, std::int64_t) const {
   return -1;
 }
 
-bool File::lock(LockKind kind, std::int64_t start, std::int64_t length) {
-  return setLock(handleOf(handle_), kind, start, length, true);
-}
+bool File::lock(LockKind kind, std::int64_t start, std::int64_t length) { return lockHeld(kind, start, length, true); }
 
 bool File::tryLock(LockKind kind, std::int64_t start, std::int64_t length) {
-  return setLock(handleOf(handle_), kind, start, length, false);
+  return lockHeld(kind, start, length, false);
+}
+
+bool File::lockHeld(LockKind kind, std::int64_t start, std::int64_t length, bool wait) {
+  const auto same = std::find_if(held_.begin(), held_.end(),
+                                 [&](const HeldLock& h) { return h.start == start && h.length == length; });
+  if (same != held_.end()) {
+    if (same->kind == kind || same->kind == LockKind::Exclusive) return true;
+    // From shared to exclusive: Windows cannot change a lock, only take another.
+    unlock(start, length);
+  }
+  if (!setLock(handleOf(handle_), kind, start, length, wait)) return false;
+  held_.push_back({start, length, kind});
+  return true;
 }
 
 bool File::unlock(std::int64_t start, std::int64_t length) {
+  const auto same = std::find_if(held_.begin(), held_.end(),
+                                 [&](const HeldLock& h) { return h.start == start && h.length == length; });
+  // Bytes this handle does not hold are unlocked already, as Linux says.
+  if (same == held_.end()) return true;
+  held_.erase(same);
   OVERLAPPED o;
   DWORD low, high;
   lockRange(start, length, o, low, high);
@@ -302,6 +323,7 @@ bool File::unlock(std::int64_t start, std::int64_t length) {
 bool File::close() {
   void* h = handle_;
   handle_ = invalidHandle();
+  held_.clear();
   return h == invalidHandle() || ::CloseHandle(handleOf(h)) || systemFailed();
 }
 

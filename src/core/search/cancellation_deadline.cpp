@@ -1,7 +1,7 @@
 #include "core/search/cancellation_deadline.h"
 
 #include "core/archive/record.h"
-#include "core/archive/text.h"
+#include "core/text/text.h"
 
 namespace carvetra {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/archive/archive_file.h"
-#include "core/archive/text.h"
 #include "core/io/file.h"
 #include "core/io/whole_file.h"
+#include "core/text/text.h"
 
 namespace carvetra {
 

@@ -9,21 +9,11 @@
 #include <span>
 #include <string_view>
 
+#include "core/archive/archives.h"
 #include "core/archive/record.h"
 #include "core/search/result_line.h"
 
 namespace carvetra {
-
-enum class Archive { Veicoli, Deleghe, Certificati };
-
-constexpr const RecordLayout& layoutOf(Archive archive) {
-  switch (archive) {
-    case Archive::Veicoli: return veicoloLayout();
-    case Archive::Deleghe: return delegaLayout();
-    case Archive::Certificati: break;
-  }
-  return certificatoLayout();
-}
 
 // What a double-click does in a search window opened in a mode: show the card in the
 // editor of its own archive, or copy the source fields from firstImported through

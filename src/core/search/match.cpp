@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/archive/text.h"
 #include "core/archive/archive_file.h"
 #include "core/search/result_line.h"
+#include "core/text/text.h"
 
 namespace carvetra {
 

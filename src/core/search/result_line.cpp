@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "core/archive/archive_file.h"
-#include "core/archive/text.h"
+#include "core/text/text.h"
 
 namespace carvetra {
 

@@ -2,10 +2,10 @@
 
 #include <charconv>
 
-#include "core/archive/ini.h"
 #include "core/archive/record.h"
-#include "core/archive/settings.h"
-#include "core/archive/text.h"
+#include "core/ini/ini.h"
+#include "core/settings/settings_keys.h"
+#include "core/text/text.h"
 
 namespace carvetra {
 

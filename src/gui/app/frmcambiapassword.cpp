@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 
 #include "core/app/password_change.h"
-#include "core/archive/settings.h"
 #include "core/log/log.h"
+#include "core/settings/settings_keys.h"
 #include "gui/app/frmpassword.h"
 #include "gui/ui/dialog_parts.h"
 #include "gui/ui/pictures.h"

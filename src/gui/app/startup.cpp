@@ -4,8 +4,8 @@
 
 #include "core/archive/archive_file.h"
 #include "core/archive/record.h"
-#include "core/archive/settings.h"
 #include "core/io/file.h"
+#include "core/settings/settings_keys.h"
 #include "gui/app/frmavvio.h"
 #include "gui/app/frmcambiapassword.h"
 #include "gui/app/frmmenucertificati.h"

@@ -14,18 +14,18 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/archive/access_message.h"
 #include "core/archive/archive_file.h"
-#include "core/archive/settings.h"
 #include "core/editors/card_dates.h"
 #include "core/log/log.h"
 #include "core/settings/settings_file.h"
+#include "core/settings/settings_keys.h"
 #include "gui/checkers/frmcarta.h"
 #include "gui/checkers/frmcodfisc.h"
 #include "gui/checkers/frmiban.h"
 #include "gui/editors/frmallegacartella.h"
 #include "gui/editors/frmcalendario.h"
 #include "gui/help/frmguida.h"
+#include "gui/ui/access_message.h"
 #include "gui/ui/hint_line.h"
 #include "gui/ui/look.h"
 #include "gui/ui/pictures.h"

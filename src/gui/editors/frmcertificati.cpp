@@ -5,9 +5,9 @@
 #include <QLineEdit>
 
 #include "core/archive/archive_file.h"
-#include "core/archive/settings.h"
 #include "core/editors/certificate_numbers.h"
 #include "core/log/log.h"
+#include "core/settings/settings_keys.h"
 #include "gui/documents/frmanteprimacertificato.h"
 #include "gui/documents/frmstampacertificato.h"
 #include "gui/editors/frmnumerazione.h"

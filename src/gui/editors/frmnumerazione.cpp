@@ -8,10 +8,10 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "core/archive/settings.h"
 #include "core/editors/editor_logic.h"
 #include "core/log/log.h"
 #include "core/settings/settings_file.h"
+#include "core/settings/settings_keys.h"
 #include "gui/ui/dialog_parts.h"
 #include "gui/ui/look.h"
 #include "gui/ui/pictures.h"

@@ -1,13 +1,13 @@
 #include "gui/search/export_window.h"
 
-#include <QShowEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QShowEvent>
 #include <QTableView>
 #include <QToolButton>
 
-#include "core/archive/text.h"
 #include "core/log/log.h"
+#include "core/text/text.h"
 #include "gui/help/frmguida.h"
 #include "gui/search/editor_link.h"
 #include "gui/ui/hint_line.h"

@@ -4,7 +4,7 @@
 #include <QLabel>
 
 #include "core/archive/archive_file.h"
-#include "core/archive/text.h"
+#include "core/text/text.h"
 #include "gui/documents/list_printing.h"
 #include "gui/search/editor_link.h"
 #include "gui/search/result_panel.h"

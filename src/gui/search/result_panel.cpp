@@ -9,8 +9,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "core/archive/text.h"
 #include "core/search/match.h"
+#include "core/text/text.h"
 #include "gui/ui/platform.h"
 #include "gui/ui/window_frame.h"
 

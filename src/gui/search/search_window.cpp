@@ -6,13 +6,13 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-#include "core/archive/access_message.h"
 #include "core/archive/archive_file.h"
 #include "core/log/log.h"
 #include "core/search/match.h"
 #include "gui/documents/list_printing.h"
 #include "gui/search/editor_link.h"
 #include "gui/search/result_panel.h"
+#include "gui/ui/access_message.h"
 #include "gui/ui/platform.h"
 #include "gui/ui/text_input.h"
 #include "gui/ui/widgets.h"

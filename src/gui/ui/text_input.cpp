@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <algorithm>
 
-#include "core/archive/text.h"
+#include "core/text/text.h"
 
 namespace carvetra {
 

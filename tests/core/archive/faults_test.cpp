@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "core/archive/archive_file.h"
-#include "core/archive/ini.h"
+#include "core/ini/ini.h"
 #include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 

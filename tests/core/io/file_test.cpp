@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "core/archive/archive_file.h"
-#include "core/archive/ini.h"
+#include "core/ini/ini.h"
 #include "core/io/whole_file.h"
 #include "support/temp_dir.h"
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "core/archive/ini.h"
+#include "core/ini/ini.h"
 #include "support/temp_dir.h"
 #include "support/workstation.h"
 

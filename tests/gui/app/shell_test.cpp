@@ -10,7 +10,7 @@
 
 #include "core/app/crypt.h"
 #include "core/app/password_file.h"
-#include "core/archive/ini.h"
+#include "core/ini/ini.h"
 #include "gui/app/application.h"
 #include "gui/app/frmavvio.h"
 #include "gui/app/frmcambiapassword.h"

@@ -8,8 +8,8 @@
 #include <functional>
 
 #include "core/archive/archive_file.h"
-#include "core/archive/ini.h"
 #include "core/editors/editor_logic.h"
+#include "core/ini/ini.h"
 #include "gui/app/frmavvio.h"
 #include "gui/editors/frmcertificati.h"
 #include "gui/editors/frmdeleghe.h"

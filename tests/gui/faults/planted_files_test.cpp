@@ -15,11 +15,11 @@
 #include <cstring>
 #include <filesystem>
 
-#include "core/archive/access_message.h"
 #include "gui/app/frmpassword.h"
 #include "gui/search/frmdaricontattare.h"
 #include "gui/search/frmexpveicoli.h"
 #include "gui/search/frmtrovaveicoli.h"
+#include "gui/ui/access_message.h"
 #include "gui/ui/windows.h"
 #include "support/search_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "core/archive/text.h"
+#include "core/text/text.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
-#include "core/archive/ini.h"
+#include "core/ini/ini.h"
 
-#include "core/archive/text.h"
 #include "core/io/file.h"
 #include "core/io/whole_file.h"
+#include "core/text/text.h"
 
 namespace carvetra {
 

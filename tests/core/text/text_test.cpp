@@ -1,4 +1,4 @@
-#include "core/archive/text.h"
+#include "core/text/text.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +49,7 @@ TEST(Text, TrimRemovesCodesUpTo32AndFoldsOnlyAscii) {
   EXPECT_EQ(trim(" \t\r\n ab c \x01\x1f "), "ab c");
   EXPECT_EQ(trim("   "), "");
   EXPECT_EQ(asciiUpper("ab123cd \xC3\xA8"), "AB123CD \xC3\xA8");  // è stays lower case
-  EXPECT_EQ(asciiLower("ROSSI \xC3\x88"), "rossi \xC3\x88");       // È stays upper case
+  EXPECT_EQ(asciiLower("ROSSI \xC3\x88"), "rossi \xC3\x88");      // È stays upper case
 }
 
 }  // namespace

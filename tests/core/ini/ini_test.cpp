@@ -1,4 +1,4 @@
-#include "core/archive/ini.h"
+#include "core/ini/ini.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
