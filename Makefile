@@ -8,6 +8,9 @@
 #   make bench       the benchmarks and the archive generator, then runs them
 #   make fuzz        every fuzz target for FUZZ_SECONDS, with clang
 #   make sanitize    the core and window tests under AddressSanitizer and UBSan
+#   make windows     the Windows setup program build-windows/Carvetra-Setup-VERSION.exe
+#                    (the first time also Qt for Windows: about a quarter of an hour)
+#   make smoke-windows  installs that setup program under Wine, logs in and saves a card
 #   make test-windows  the core's tests built for Windows and run under Wine
 #   make clean       removes the build trees, never the program folder
 BUILD ?= build
@@ -18,12 +21,13 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DCARVETRA_WERROR=$(WERROR)
 JOBS ?= 2
 SANITIZE_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
+WINDOWS_BUILD ?= build-windows
 
 # The program folder, as scripts/install-program chooses it; read by the shell, so that
 # a folder name with "$" in it stays as it is.
 PROGRAM = "$${CARVETRA_HOME:-$$HOME/Carvetra}/carvetra"
 
-.PHONY: deps configure program build install run uninstall test test-windows benchmarks bench fuzz sanitize clean
+.PHONY: deps configure program build install run uninstall test test-windows benchmarks bench fuzz sanitize windows smoke-windows clean
 
 # configure FOLDER, FLAGS: configures the folder with those flags. CMake runs every time
 # (a fraction of a second), so that a package just installed is found and flags given on
@@ -95,10 +99,25 @@ sanitize:
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target core_tests gui_tests
 	cd $(SANITIZE_BUILD)/tests && ./core_tests --gtest_brief=1 && QT_QPA_PLATFORM=offscreen ./gui_tests --gtest_brief=1
 
+# The Windows program, cross-compiled with mingw-w64 against a Qt for Windows that
+# scripts/build-qt-windows builds once per machine outside the source tree; the Linux
+# build in $(BUILD) supplies the tools that run during the build.
+windows:
+	@bash scripts/install-deps windows
+	@bash scripts/build-windows $(BUILD) $(WINDOWS_BUILD)
+
+# The setup program installed silently under Wine into a temporary folder, the program
+# started on Wine's own windows platform inside Xvfb: log in, save a vehicle card, close;
+# the card must be the bytes the Linux program writes for it.
+smoke-windows: windows
+	@bash scripts/install-deps wine
+	@bash tests/scripts/smoke_windows.sh $(BUILD) $(WINDOWS_BUILD)
+
 # The core and its tests cross-compiled with mingw-w64 and run under Wine.
 WINDOWS_TESTS_BUILD ?= build-windows-tests
 test-windows:
 	@WERROR=$(WERROR) bash scripts/test-windows $(WINDOWS_TESTS_BUILD)
 
+# The cache of Qt for Windows (~/.cache/carvetra) stays: it takes long to build again.
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(WINDOWS_TESTS_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(WINDOWS_TESTS_BUILD) $(WINDOWS_BUILD)

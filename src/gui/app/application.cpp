@@ -16,9 +16,12 @@ namespace carvetra {
 void installItalian(QApplication& app) {
   QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
   // Qt's own dialogs, buttons and calendar speak Italian too.
+  // Qt's own folder where Qt is installed with the system (Linux); beside the program
+  // where the program carries its Qt (Windows).
   auto* translator = new QTranslator(&app);
-  if (translator->load(QLocale(QLocale::Italian, QLocale::Italy), "qtbase", "_",
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+  const QLocale italian(QLocale::Italian, QLocale::Italy);
+  if (translator->load(italian, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+      translator->load(italian, "qtbase", "_", QCoreApplication::applicationDirPath()))
     app.installTranslator(translator);
 }
 

@@ -103,6 +103,7 @@ EditorWindow::EditorWindow(const EditorDescription& description, QWidget* parent
     attachments_.push_back(hiddenLabel(name, QString(), panel()));
   // Moving over the background, around the panel or on it, empties the hint line.
   hintLine_->addBackground(this);
+  hintLine_->addBackground(panelScroller()->viewport());
   hintLine_->addBackground(panel());
   hintLine_->addBackground(panel()->findChild<QWidget*>("panSchede"));
 }

@@ -6,8 +6,16 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPixmapCache>
-#include <QSvgRenderer>
 #include <QtGlobal>
+#include <algorithm>
+#ifdef CARVETRA_PICTURES_PNG
+#include <QHash>
+#include <QImage>
+#include <QTextStream>
+#include <vector>
+#else
+#include <QSvgRenderer>
+#endif
 
 #include "core/app/maker.h"
 
@@ -16,8 +24,6 @@ namespace carvetra {
 namespace {
 
 const QColor kInk(0x1F, 0x3A, 0x5F);
-
-QString fileOf(const QString& name) { return QStringLiteral(":/pictures/%1.svg").arg(name); }
 
 // A transparent canvas of that many logical pixels, sharp on a high-density screen too.
 QPixmap canvas(QSize size) {
@@ -28,6 +34,67 @@ QPixmap canvas(QSize size) {
   return pm;
 }
 
+#ifdef CARVETRA_PICTURES_PNG
+// A Qt without its SVG module (the Windows build): the build drew every picture into PNG
+// files at a range of heights (tools/mkpictures), listed in :/pictures/index.txt. A
+// picture is drawn from the smallest of them that is at least as large as the place it
+// goes, made smaller with a smooth filter when the sizes differ.
+struct Drawings {
+  QSize own;
+  std::vector<int> heights;  // ascending
+};
+
+const QHash<QString, Drawings>& drawings() {
+  static const QHash<QString, Drawings> all = [] {
+    QHash<QString, Drawings> index;
+    QFile file(QStringLiteral(":/pictures/index.txt"));
+    if (!file.open(QIODevice::ReadOnly)) return index;
+    QTextStream in(&file);
+    QString line;
+    while (in.readLineInto(&line)) {
+      const QStringList parts = line.split(' ', Qt::SkipEmptyParts);
+      if (parts.size() < 4) continue;
+      Drawings d{QSize(parts[1].toInt(), parts[2].toInt()), {}};
+      for (qsizetype i = 3; i < parts.size(); ++i) d.heights.push_back(parts[i].toInt());
+      std::sort(d.heights.begin(), d.heights.end());
+      index.insert(parts[0], d);
+    }
+    return index;
+  }();
+  return all;
+}
+
+bool known(const QString& name) { return drawings().contains(name); }
+
+QSize ownSize(const QString& name) { return drawings().value(name).own; }
+
+void draw(QPainter& p, const QString& name, const QRectF& where) {
+  const auto found = drawings().constFind(name);
+  if (found == drawings().constEnd() || found->heights.empty() || found->own.isEmpty()) {
+    qCritical("Carvetra: no picture \"%s\" in the picture resource", qPrintable(name));
+    return;
+  }
+  const qreal ratio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+  const QSize need(std::max(1, qRound(where.width() * ratio)), std::max(1, qRound(where.height() * ratio)));
+  // The height that covers the place in both directions, the picture keeping its shape.
+  const double scale = std::max(double(need.height()) / found->own.height(), double(need.width()) / found->own.width());
+  int height = found->heights.back();
+  for (int h : found->heights)
+    if (h >= scale * found->own.height() - 0.5) {
+      height = h;
+      break;
+    }
+  QImage image(QStringLiteral(":/pictures/%1/%2.png").arg(name).arg(height));
+  if (image.size() != need) image = image.scaled(need, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  p.drawImage(where, image);
+}
+#else
+QString fileOf(const QString& name) { return QStringLiteral(":/pictures/%1.svg").arg(name); }
+
+bool known(const QString& name) { return QFile::exists(fileOf(name)); }
+
+QSize ownSize(const QString& name) { return QSvgRenderer(fileOf(name)).defaultSize(); }
+
 void draw(QPainter& p, const QString& name, const QRectF& where) {
   QSvgRenderer svg(fileOf(name));
   if (!svg.isValid()) {
@@ -36,6 +103,7 @@ void draw(QPainter& p, const QString& name, const QRectF& where) {
   }
   svg.render(&p, where);
 }
+#endif
 
 // Writes the text in the rectangle, the font made smaller until the text fits: a title
 // never runs into the edge of its picture.
@@ -98,7 +166,7 @@ QPixmap composed(const QString& key, QSize size, Paint paint) {
 
 }  // namespace
 
-bool pictureExists(const QString& name) { return QFile::exists(fileOf(name)); }
+bool pictureExists(const QString& name) { return known(name); }
 
 QPixmap picture(const QString& name, QSize size) {
   return composed(QStringLiteral("picture:%1:%2x%3").arg(name).arg(size.width()).arg(size.height()), size,
@@ -106,7 +174,7 @@ QPixmap picture(const QString& name, QSize size) {
 }
 
 QPixmap pictureOfHeight(const QString& name, int height) {
-  const QSize own = QSvgRenderer(fileOf(name)).defaultSize();
+  const QSize own = ownSize(name);
   const int width = own.height() > 0 ? (own.width() * height + own.height() / 2) / own.height() : height;
   return picture(name, QSize(width, height));
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
@@ -174,6 +175,7 @@ void reportNotOpened(const QString& target, bool isLink, const std::string& caus
               QString::fromUtf8(isLink ? kLinkNotOpened : kFileNotOpened).arg(target), QMessageBox::Ok);
 }
 
+#ifndef _WIN32
 // Runs the desktop's opener, which says by its exit status whether a program took the
 // target (3: none for that kind). It is not waited for: it may stay until the program it
 // started ends, and it outlives this program.
@@ -195,6 +197,7 @@ void runOpener(const QString& opener, const QString& argument, const QString& ta
                    });
   process->start(opener, {argument});
 }
+#endif
 
 }  // namespace
 
@@ -210,13 +213,17 @@ void openWithShell(const QString& command) {
   if (!isLink && io::examineFollowing(pathBytes(target)).kind == io::Kind::Missing)
     return reportNotOpened(target, false, "open " + pathBytes(target) + ": no such file");
   // A mailto: link is handed over as written: its subject and body are not encoded.
-  // A local path goes as its bytes, so a folder whose name is not UTF-8 is still found.
+  // A local path goes as its bytes, so a folder whose name is not UTF-8 is still found;
+  // Windows names its files in UTF-16, drive letters, backslashes and shares included.
+#ifdef _WIN32
+  const QUrl url = isLink ? QUrl(target, QUrl::TolerantMode) : QUrl::fromLocalFile(QDir::fromNativeSeparators(target));
+#else
   const QByteArray fileUrl = "file://" + QByteArray::fromStdString(pathBytes(target)).toPercentEncoding("/");
-#ifndef Q_OS_WIN
+  // The desktop's opener says by its exit status whether a program took the target.
   const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
   if (!opener.isEmpty()) return runOpener(opener, isLink ? target : QString::fromLatin1(fileUrl), target, isLink);
-#endif
   const QUrl url = isLink ? QUrl(target, QUrl::TolerantMode) : QUrl::fromEncoded(fileUrl);
+#endif
   if (!QDesktopServices::openUrl(url))
     reportNotOpened(target, isLink, "the desktop opens nothing for " + url.toString().toStdString());
 }

@@ -1,5 +1,6 @@
 #include "gui/ui/widgets.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QPainter>
@@ -10,12 +11,31 @@
 namespace carvetra {
 
 FullScreenWindow::FullScreenWindow(const QColor& top, QWidget* parent)
-    : QWidget(parent), top_(top), panel_(new QWidget(this)) {
+    : QWidget(parent), top_(top), panel_(new QWidget), scroller_(new QScrollArea(this)) {
   panel_->setObjectName("panMain");
-  panel_->setFixedSize(995, 692);
+  panel_->setFixedSize(kPanelSize);
+  // The scroller is see-through, so the window's gradient shows around the panel; it
+  // centres the panel while the window is larger and shows scroll bars once it is not.
+  scroller_->setObjectName("scrPannello");
+  scroller_->setFrameShape(QFrame::NoFrame);
+  scroller_->setAlignment(Qt::AlignCenter);
+  scroller_->setWidgetResizable(false);
+  scroller_->setAutoFillBackground(false);
+  scroller_->viewport()->setAutoFillBackground(false);
+  scroller_->setFocusPolicy(Qt::NoFocus);
+  scroller_->setWidget(panel_);
+  panel_->setAutoFillBackground(false);
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(0, 0, 0, 0);
-  grid->addWidget(panel_, 0, 0, Qt::AlignCenter);
+  grid->addWidget(scroller_, 0, 0);
+  // Whatever moves the focus (Tab, Enter between fields, a click, the program itself), the
+  // field that receives it is brought into view.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (now && panel_->isAncestorOf(now)) scroller_->ensureWidgetVisible(now, 8, 8);
+  });
+  // Not maximised (a window manager that does not, a restored window), the window asks
+  // for the panel's size; the window system keeps it within the screen.
+  resize(kPanelSize);
   setWindowState(Qt::WindowMaximized);
 }
 

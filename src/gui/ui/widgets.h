@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QWidget>
 #include <string_view>
@@ -10,12 +11,17 @@
 namespace carvetra {
 
 // The launcher, the year window and the editors: maximised, a fixed 995 x 692 panel
-// centred in the window, and behind it a vertical gradient to white.
+// centred in the window, and behind it a vertical gradient to white. On a screen too
+// small for the panel (1366 x 768 less the taskbar, a laptop at 150 % scaling) the panel
+// scrolls, and follows the focus, instead of being cut off.
 class FullScreenWindow : public QWidget {
   Q_OBJECT
  public:
+  static constexpr QSize kPanelSize{995, 692};
+
   FullScreenWindow(const QColor& top, QWidget* parent = nullptr);
   QWidget* panel() const { return panel_; }
+  QScrollArea* panelScroller() const { return scroller_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -23,6 +29,7 @@ class FullScreenWindow : public QWidget {
  private:
   QColor top_;
   QWidget* panel_;
+  QScrollArea* scroller_;
 };
 
 // A clickable picture with a hand cursor.
