@@ -90,6 +90,9 @@ class Workstation {
     return false;
   }
 
+  // The child process, to send it a signal.
+  pid_t pid() const { return pid_; }
+
   // The child's exit code once it has finished; -1 when it did not exit normally.
   int wait() {
     if (!done_) {

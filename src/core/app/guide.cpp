@@ -134,15 +134,19 @@ constexpr std::string_view kCopieSicurezza[] = {
     "cartella del programma: una sottocartella per ogni giorno, con il nome nella forma anno-mese-giorno (per "
     "esempio 2026-03-02). Ogni copia contiene gli archivi dei veicoli, delle deleghe e dei certificati di ogni "
     "anno, il file delle impostazioni, quello della password e i file allegati. Si conservano le copie degli "
-    "ultimi 14 giorni in cui il programma è stato avviato; le più vecchie vengono eliminate automaticamente.",
+    "ultimi 14 giorni in cui il programma è stato avviato; le più vecchie vengono eliminate automaticamente. "
+    "Le copie con una data successiva a quella di oggi, che compaiono se l'orologio del computer è stato avanti, "
+    "non vengono mai eliminate: il programma le segnala una volta al giorno, perché si controllino la data e "
+    "l'ora del computer.",
     "La copia avviene mentre si lavora, senza rallentare il programma, e con più postazioni in rete la esegue una "
     "sola di esse. Se la copia non riesce, per esempio perché il disco è pieno o la cartella è protetta in "
     "scrittura, il programma lo segnala una volta al giorno e continua a funzionare normalmente; la causa è "
     "annotata nel file Carvetra.log.",
     "Per ripristinare i dati di un giorno, chiudere il programma su tutte le postazioni, quindi copiare i file "
     "della cartella di quel giorno nella cartella del programma, sostituendo quelli presenti, e i file della sua "
-    "cartella Documenti_Allegati nella cartella Documenti_Allegati del programma. Al successivo avvio il "
-    "programma lavora sui dati ripristinati.",
+    "cartella Documenti_Allegati nella cartella Documenti_Allegati del programma. I file vanno sempre copiati, "
+    "mai spostati o trascinati con il tasto Maiusc: la copia di sicurezza deve restare com'è, anche dopo che si "
+    "è tornati a lavorare sui dati ripristinati. Al successivo avvio il programma lavora sui dati ripristinati.",
     "Le copie giornaliere si trovano sullo stesso disco dei dati: per proteggersi anche da un guasto del disco, "
     "copiare di tanto in tanto la cartella Backup su un altro disco o su una chiavetta USB.",
 };

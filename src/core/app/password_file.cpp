@@ -9,7 +9,7 @@ namespace carvetra {
 
 std::optional<std::string> readStoredPassword(const std::string& path, std::string* error) {
   IniFile ini;
-  if (!ini.load(path, error)) return std::nullopt;
+  if (!ini.load(path, error, kPasswordFileLimit)) return std::nullopt;
   // The value is pure hexadecimal: its UTF-8 and single-byte forms are the same.
   const auto plain = unscramblePassword(ini.value(kPasswordSection, kPasswordKey));
   if (!plain) {
@@ -21,7 +21,8 @@ std::optional<std::string> readStoredPassword(const std::string& path, std::stri
 
 bool writeStoredPassword(const std::string& path, const std::string& normalised, std::string* error) {
   const std::string value = trim(scramblePassword(normalised));
-  return updateIniFile(path, [&](IniFile& ini) { ini.setValue(kPasswordSection, kPasswordKey, value); }, error);
+  return updateIniFile(
+      path, [&](IniFile& ini) { ini.setValue(kPasswordSection, kPasswordKey, value); }, error, kPasswordFileLimit);
 }
 
 }  // namespace carvetra

@@ -99,8 +99,15 @@ class DailyCopy {
   }
 
   DailyCopyResult run() {
+    DailyCopyResult result = copy();
+    result.newestFutureCopy = newestFutureCopy();
+    return result;
+  }
+
+ private:
+  DailyCopyResult copy() {
     switch (kindOf(dated_)) {
-      case Kind::Folder: return {CopyOutcome::AlreadyMade, {}};
+      case Kind::Folder: return outcome(CopyOutcome::AlreadyMade);
       case Kind::Missing: break;
       default: return failed({"copy into " + dated_ + ": a file of that name is in the way"});
     }
@@ -108,12 +115,11 @@ class DailyCopy {
     io::File lock;
     bool busy = false;
     if (auto f = takeLock(lock, busy)) return failed(*f);
-    if (busy) return {CopyOutcome::Elsewhere, {}};
+    if (busy) return outcome(CopyOutcome::Elsewhere);
     // Made by another workstation between the first look and the lock.
-    if (kindOf(dated_) == Kind::Folder) return {CopyOutcome::AlreadyMade, {}};
-    const std::vector<std::string> earlier = dailyCopies(backup_);
+    if (kindOf(dated_) == Kind::Folder) return outcome(CopyOutcome::AlreadyMade);
     previous_.clear();
-    for (const std::string& name : earlier)
+    for (const std::string& name : dailyCopies(backup_))
       if (name < dailyCopyName(today_)) {
         previous_ = backup_ + "/" + name;
         break;
@@ -123,18 +129,23 @@ class DailyCopy {
     if (f || stopped()) {
       discardWork();
       if (f) return failed(*f);
-      return {CopyOutcome::Stopped, {}};
+      return outcome(CopyOutcome::Stopped);
     }
     if (Failure renamed; !io::renamePath(work_, dated_, &renamed.text)) {
       discardWork();
       return failed(renamed);
     }
     if (auto f = flushFolder(backup_)) return failed(*f);
-    return {CopyOutcome::Made, removeOldCopies()};
+    return outcome(CopyOutcome::Made, removeOldCopies());
   }
 
- private:
-  static DailyCopyResult failed(const Failure& f) { return {CopyOutcome::Failed, f.text}; }
+  static DailyCopyResult outcome(CopyOutcome kind, std::string error = {}) {
+    DailyCopyResult result;
+    result.outcome = kind;
+    result.error = std::move(error);
+    return result;
+  }
+  static DailyCopyResult failed(const Failure& f) { return outcome(CopyOutcome::Failed, f.text); }
 
   bool stopped() const { return options_.stop && options_.stop->load(); }
 
@@ -192,7 +203,7 @@ class DailyCopy {
       if (const int size = recordSizeOf(name)) {
         f = copyArchive(name, size);
       } else if (name == kSettingsFile || name == kPasswordFile) {
-        f = copyFile(source, work_ + "/" + name);
+        f = copyFile(source, work_ + "/" + name, earlierCopyOf(name));
       } else {
         continue;
       }
@@ -217,7 +228,15 @@ class DailyCopy {
     if (options_.fileDone) options_.fileDone(name);
   }
 
-  // The archive under its append lock, held shared: appends wait until it is copied.
+  // The same file of the most recent earlier copy, or "" when there is none.
+  std::string earlierCopyOf(const std::string& name) const {
+    return previous_.empty() ? std::string() : previous_ + "/" + name;
+  }
+
+  // The archive as it is when its copy starts: its cards then, whole, each part read
+  // under a shared lock on its cards. The append lock is held only while the size is
+  // taken, so a save on another workstation waits for one part at most, never for the
+  // copy of the whole archive; a card appended meanwhile belongs to tomorrow's copy.
   std::optional<Failure> copyArchive(const std::string& name, int recordSize) {
     const std::string source = folder_ + "/" + name;
     const std::string target = work_ + "/" + name;
@@ -226,35 +245,57 @@ class DailyCopy {
     if (auto f = openSource(source, from, size)) return f;
     if (!from.lock(io::LockKind::Shared, kAppendLockByte, 1)) return failure("lock appends of", source);
     size = from.size();
+    from.unlock(kAppendLockByte, 1);
     if (size < 0) return failure("examine", source);
     const std::int64_t part = std::max<std::int64_t>(1, kPartBytes / recordSize) * recordSize;
+    return linkOrCopy(from, source, target, earlierCopyOf(name), size, part);
+  }
 
-    if (!previous_.empty()) {
-      const std::string earlier = previous_ + "/" + name;
+  // A whole file (settings, password, attachment): each is replaced by rename, never
+  // written in place by the program, so what is opened is one whole version of it.
+  std::optional<Failure> copyFile(const std::string& source, const std::string& target, const std::string& earlier) {
+    io::File from;
+    std::int64_t size = 0;
+    if (auto f = openSource(source, from, size)) return f;
+    return linkOrCopy(from, source, target, earlier, size, 0);
+  }
+
+  // Links are made only between copies: target becomes another name of the earlier
+  // copy's file when that holds the same bytes, and a copy of its own otherwise (a
+  // clone, where the file system can give one). A link to the live file would be no
+  // copy at all: other programs write the files they open in place.
+  std::optional<Failure> linkOrCopy(io::File& from, const std::string& source, const std::string& target,
+                                    const std::string& earlier, std::int64_t size, std::int64_t part) {
+    if (!earlier.empty()) {
       bool same = false;
       if (auto f = sameBytes(from, source, earlier, size, part, same)) return f;
-      // Another link to the same bytes; where links are refused, a copy after all.
+      // Where links are refused, a copy after all.
       if (same && io::hardLink(earlier, target)) return std::nullopt;
     }
     return copyBytes(from, source, target, size, part);
   }
 
-  // Whether the file at earlier holds exactly the size bytes of the open source.
+  // Whether the file at earlier holds exactly the size bytes of the open source, and is
+  // another file than the source (a copy made in the days of links to live files may
+  // still be one). part 0: no card locks (no archive), the file compared in blocks.
   std::optional<Failure> sameBytes(io::File& from, const std::string& source, const std::string& earlier,
                                    std::int64_t size, std::int64_t part, bool& same) {
     same = false;
     io::File other;
     std::int64_t otherSize = 0;
-    if (kindOf(earlier) != Kind::File || openSource(earlier, other, otherSize) || otherSize != size)
+    const io::Entry entry = io::examine(earlier);
+    if (entry.kind != Kind::File || entry.identity == from.identity() || openSource(earlier, other, otherSize) ||
+        otherSize != size)
       return std::nullopt;
-    std::vector<char> ours(static_cast<std::size_t>(std::min(part, std::max<std::int64_t>(size, 1))));
+    const std::int64_t step = part > 0 ? part : kPartBytes;
+    std::vector<char> ours(static_cast<std::size_t>(std::min(step, std::max<std::int64_t>(size, 1))));
     std::vector<char> theirs(ours.size());
-    for (std::int64_t at = 0; at < size; at += part) {
+    for (std::int64_t at = 0; at < size; at += step) {
       if (stopped()) return std::nullopt;
-      const std::int64_t n = std::min(part, size - at);
-      if (!from.lock(io::LockKind::Shared, at, n)) return failure("lock cards of", source);
+      const std::int64_t n = std::min(step, size - at);
+      if (part > 0 && !from.lock(io::LockKind::Shared, at, n)) return failure("lock cards of", source);
       const bool read = readAll(from, ours.data(), n, at);
-      from.unlock(at, n);
+      if (part > 0) from.unlock(at, n);
       if (!read) return failure("read", source);
       // The earlier copy unreadable: a fresh copy does better than a link to it.
       if (!readAll(other, theirs.data(), n, at)) return std::nullopt;
@@ -321,15 +362,6 @@ class DailyCopy {
     return std::nullopt;
   }
 
-  // A whole file (settings, password, attachment): each is replaced by rename, never
-  // written in place, so what is opened is one whole version of it.
-  std::optional<Failure> copyFile(const std::string& source, const std::string& target) {
-    io::File from;
-    std::int64_t size = 0;
-    if (auto f = openSource(source, from, size)) return f;
-    return copyBytes(from, source, target, size, 0);
-  }
-
   std::optional<Failure> copyAttachments() {
     const std::string source = folder_ + "/" + std::string(kAttachmentFolder);
     if (kindOf(source) != Kind::Folder) return std::nullopt;
@@ -342,8 +374,7 @@ class DailyCopy {
       // attachment of a card.
       if (kindOf(from) != Kind::File) continue;
       const std::string to = target + "/" + name;
-      if (!io::hardLink(from, to))
-        if (auto f = copyFile(from, to)) return f;
+      if (auto f = copyFile(from, to, earlierCopyOf(std::string(kAttachmentFolder) + "/" + name))) return f;
       done(std::string(kAttachmentFolder) + "/" + name);
     }
     return flushFolder(target);
@@ -353,15 +384,31 @@ class DailyCopy {
     if (made_) io::removeTree(work_);
   }
 
-  // Keeps the most recent daily copies; other names in Backup/ are not ours to remove.
+  // Keeps the most recent daily copies up to today, today's among them; other names in
+  // Backup/ are not ours to remove. A folder dated after today is no older copy: with
+  // the clock behind (or once ahead), counting it would throw away real days, the day's
+  // own copy first of all.
   std::string removeOldCopies() {
     std::string problems;
-    const std::vector<std::string> copies = dailyCopies(backup_);
+    const std::string today = dailyCopyName(today_);
+    std::vector<std::string> copies;
+    for (const std::string& name : dailyCopies(backup_))
+      if (name <= today) copies.push_back(name);
     for (std::size_t i = kKeptDailyCopies; i < copies.size(); ++i) {
+      if (copies[i] == today) continue;
       std::string cause;
       if (!io::removeTree(backup_ + "/" + copies[i], &cause)) problems += (problems.empty() ? "" : "; ") + cause;
     }
     return problems;
+  }
+
+  std::optional<std::chrono::year_month_day> newestFutureCopy() const {
+    const std::vector<std::string> copies = dailyCopies(backup_);
+    if (copies.empty() || copies.front() <= dailyCopyName(today_)) return std::nullopt;
+    const std::string_view name = copies.front();
+    return std::chrono::year_month_day{std::chrono::year{number(name.substr(0, 4))},
+                                       std::chrono::month{static_cast<unsigned>(number(name.substr(5, 2)))},
+                                       std::chrono::day{static_cast<unsigned>(number(name.substr(8, 2)))}};
   }
 
   std::string folder_;

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,9 +34,13 @@ enum class CopyOutcome {
 };
 
 struct DailyCopyResult {
-  CopyOutcome outcome;
+  CopyOutcome outcome = CopyOutcome::Failed;
   // Why it failed; after a copy made, what went wrong removing old copies, if anything.
   std::string error;
+  // The newest dated folder of Backup/ dated after today (a clock that was once ahead,
+  // or is now behind), whatever the outcome; such folders are neither counted among the
+  // copies kept nor removed.
+  std::optional<std::chrono::year_month_day> newestFutureCopy;
 };
 
 struct DailyCopyOptions {
@@ -47,16 +52,18 @@ struct DailyCopyOptions {
 
 // Makes the day's copy of the data in folder (the program folder, with or without its
 // trailing separator), unless it is made already:
-// - "Veicoli.pro", "Deleghe.pro" and every "yyyy.pra", each read while holding its
-//   append lock (shared: no card is added meanwhile) and every part of it under a
-//   shared lock on its cards, so that it holds whole cards. An archive with the same
-//   size and bytes as in the most recent earlier copy is a hard link to that copy;
+// - "Veicoli.pro", "Deleghe.pro" and every "yyyy.pra", with the cards they hold when
+//   the copy of each starts, every part read under a shared lock on its cards, so that
+//   it holds whole cards and a save elsewhere waits for one part at most;
 // - "Carvetra.ini" and "unins000.dll";
-// - the files of "Documenti_Allegati", hard-linked where the file system allows it
-//   (attachments are replaced, never changed in place) and copied otherwise.
+// - the files of "Documenti_Allegati".
+// A file with the same bytes as in the most recent earlier copy is a hard link to that
+// copy's file; any other is copied (cloned where the file system can). Nothing in
+// Backup/ shares its bytes with a live file, which other programs may change in place.
 // Missing files are left out. Every file copied reaches the disk before the folder
-// takes its date. Then only the 14 most recent dated folders are kept; nothing else in
-// Backup/ is touched.
+// takes its date. Then only the 14 most recent dated folders up to today are kept, the
+// day's own always among them; folders dated after today are left alone, and nothing
+// else in Backup/ is touched.
 DailyCopyResult makeDailyCopy(const std::string& folder, std::chrono::year_month_day today,
                               const DailyCopyOptions& options = {});
 

@@ -1,5 +1,7 @@
 #include "core/ini/ini.h"
 
+#include <algorithm>
+
 #include "core/io/file.h"
 #include "core/io/whole_file.h"
 #include "core/text/text.h"
@@ -36,11 +38,38 @@ std::string oneLine(std::string_view utf8) {
   return out;
 }
 
+// The whole file, or false when it is missing, is no regular file, cannot be read or
+// holds more than limit bytes; no more than limit + 1 bytes are ever read.
+bool readAtMost(const std::string& path, std::size_t limit, std::string& bytes, std::string* error) {
+  bytes.clear();
+  const io::File file = io::openRegular(path, io::Access::Read, false, error);
+  if (!file) return false;
+  char buf[65536];
+  bool ok = true;
+  for (;;) {
+    const std::size_t room = limit == kNoSizeLimit ? sizeof buf : std::min(sizeof buf, limit + 1 - bytes.size());
+    const std::int64_t got = file.readUpToAt(buf, room, static_cast<std::int64_t>(bytes.size()));
+    if (got < 0) {
+      ok = io::fail(error, "read", path);
+      break;
+    }
+    if (got == 0) break;
+    bytes.append(buf, static_cast<std::size_t>(got));
+    if (bytes.size() > limit) {
+      if (error) *error = "read " + path + ": larger than " + std::to_string(limit) + " bytes, left unread";
+      ok = false;
+      break;
+    }
+  }
+  if (!ok) bytes.clear();
+  return ok;
+}
+
 }  // namespace
 
-bool IniFile::load(const std::string& path, std::string* error) {
+bool IniFile::load(const std::string& path, std::string* error, std::size_t limit) {
   std::string bytes;
-  if (io::readWholeFile(path, bytes, error)) {
+  if (readAtMost(path, limit, bytes, error)) {
     parse(bytes);
     return true;
   }
@@ -135,11 +164,12 @@ bool IniFile::save(const std::string& path, std::string* error) const {
   return io::writeFileAtomically(path, bytes(), error);
 }
 
-bool updateIniFile(const std::string& path, const std::function<void(IniFile&)>& change, std::string* error) {
+bool updateIniFile(const std::string& path, const std::function<void(IniFile&)>& change, std::string* error,
+                   std::size_t limit) {
   const io::File lock = io::lockReplacedFile(path, error);
   if (!lock) return false;
   IniFile ini;
-  bool ok = ini.load(path, error);
+  bool ok = ini.load(path, error, limit);
   if (ok) {
     change(ini);
     ok = ini.save(path, error);

@@ -2,13 +2,30 @@
 // own calls (file_posix.cpp, file_win32.cpp).
 #include "core/io/file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <thread>
 
 namespace carvetra::io {
 
+namespace {
+
+// What fail says of a lock waited for in vain: not the system's text for ETIMEDOUT,
+// which some systems do not have, and which a network share may give for other reasons.
+constexpr std::string_view kLockBusy = "held by another workstation for longer than the wait allowed";
+
+std::function<void(bool)>& lockWaitNotice() {
+  static std::function<void(bool)> notice;
+  return notice;
+}
+
+}  // namespace
+
 bool fail(std::string* error, std::string_view what, const std::string& path) {
-  if (error) *error = std::string(what) + " " + path + ": " + std::strerror(errno);
+  if (error)
+    *error =
+        std::string(what) + " " + path + ": " + (errno == ETIMEDOUT ? std::string(kLockBusy) : std::strerror(errno));
   return false;
 }
 
@@ -17,6 +34,49 @@ bool diskFull() {
   if (errno == EDQUOT) return true;
 #endif
   return errno == ENOSPC || errno == EFBIG;
+}
+
+bool isDiskFull(std::string_view cause) {
+  for (const int code : {ENOSPC, EFBIG
+#ifdef EDQUOT
+                         ,
+                         EDQUOT
+#endif
+       }) {
+    const std::string text = std::string(": ") + std::strerror(code);
+    if (cause.find(text) != std::string_view::npos) return true;
+  }
+  return false;
+}
+
+void setLockWaitNotice(std::function<void(bool waiting)> notice) { lockWaitNotice() = std::move(notice); }
+
+bool isLockBusy(std::string_view cause) { return cause.find(kLockBusy) != std::string_view::npos; }
+
+// The system's own wait has no limit: the lock is asked for again and again instead, a
+// little less often as the wait goes on, until kLockPatience has passed.
+bool File::lock(LockKind kind, std::int64_t start, std::int64_t length) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point begin = Clock::now();
+  std::chrono::milliseconds pause{1};
+  bool told = false;
+  const auto end = [&told](bool got, int code) {
+    if (told && lockWaitNotice()) lockWaitNotice()(false);
+    errno = code;
+    return got;
+  };
+  for (;;) {
+    if (tryLock(kind, start, length)) return end(true, 0);
+    if (errno != EAGAIN) return end(false, errno);
+    const Clock::duration waited = Clock::now() - begin;
+    if (waited >= kLockPatience) return end(false, ETIMEDOUT);
+    if (!told && waited >= kLockNotice) {
+      told = true;
+      if (lockWaitNotice()) lockWaitNotice()(true);
+    }
+    std::this_thread::sleep_for(pause);
+    pause = std::min(pause * 2, std::chrono::milliseconds(50));
+  }
 }
 
 std::string folderOf(const std::string& path) {

@@ -9,6 +9,7 @@
 // is replaced by writing a temporary one beside it and renaming it over the old name,
 // which replaces a planted link instead of writing through it. Every failure is
 // reported as "<operation> <file>: <system error>", with errno set on both systems.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
@@ -25,6 +26,23 @@ bool fail(std::string* error, std::string_view what, const std::string& path);
 // Whether errno says the disk (or the user's share of it) is full, or the file may grow
 // no further.
 bool diskFull();
+// Whether a failure reported by fail (its text) came of a full disk, as diskFull tells.
+bool isDiskFull(std::string_view cause);
+
+// A lock that another workstation holds is waited for this long at most, so that a
+// workstation stopped while it holds one (a frozen machine, a dropped connection) never
+// holds the others for good; then File::lock fails with errno ETIMEDOUT, which fail
+// reports in words of its own.
+inline constexpr std::chrono::milliseconds kLockPatience{10000};
+// A wait that lasts this long is told (setLockWaitNotice), so the user sees that the
+// program is waiting: the busy cursor.
+inline constexpr std::chrono::milliseconds kLockNotice{500};
+// notice(true) once a lock has been waited for kLockNotice, notice(false) when that wait
+// ends, either way; called on the waiting thread. Set once, before any wait.
+void setLockWaitNotice(std::function<void(bool waiting)> notice);
+// Whether a failure reported by fail (its text) is a lock held elsewhere past
+// kLockPatience.
+bool isLockBusy(std::string_view cause);
 
 // The folder part of a path, without its trailing separator ("." for a bare name).
 std::string folderOf(const std::string& path);
@@ -79,8 +97,9 @@ class File {
   // this open file, not to the process, so two opens in one process exclude each other
   // as two workstations do, and closing releases them. A length of 0 reaches past any
   // end the file may ever have. A shared lock needs the file open for reading, an
-  // exclusive one open for writing. lock waits; tryLock fails at once with errno EAGAIN
-  // when someone else holds a lock in the way.
+  // exclusive one open for writing. lock waits, at most kLockPatience (then errno is
+  // ETIMEDOUT); tryLock fails at once with errno EAGAIN when someone else holds a lock in
+  // the way.
   bool lock(LockKind kind, std::int64_t start, std::int64_t length);
   bool tryLock(LockKind kind, std::int64_t start, std::int64_t length);
   bool unlock(std::int64_t start, std::int64_t length);

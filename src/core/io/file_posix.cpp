@@ -173,10 +173,6 @@ std::int64_t File::copyRangeTo(File& to, std::int64_t at, std::int64_t n) const 
   }
 }
 
-bool File::lock(LockKind kind, std::int64_t start, std::int64_t length) {
-  return setLock(handle_, kind == LockKind::Shared ? F_RDLCK : F_WRLCK, start, length, true);
-}
-
 bool File::tryLock(LockKind kind, std::int64_t start, std::int64_t length) {
   if (setLock(handle_, kind == LockKind::Shared ? F_RDLCK : F_WRLCK, start, length, false)) return true;
   if (errno == EACCES) errno = EAGAIN;

@@ -289,8 +289,6 @@ std::int64_t File::copyRangeTo(File&, std::int64_t, std::int64_t) const {
   return -1;
 }
 
-bool File::lock(LockKind kind, std::int64_t start, std::int64_t length) { return lockHeld(kind, start, length, true); }
-
 bool File::tryLock(LockKind kind, std::int64_t start, std::int64_t length) {
   return lockHeld(kind, start, length, false);
 }

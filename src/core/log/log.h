@@ -21,7 +21,8 @@ void setLogFolder(const std::string& folder);
 
 // Appends one line "yyyy-mm-dd hh:mm:ss <what>: <cause>" to the log. what says which
 // action failed ("Salva scheda", "Esporta"), cause is the core's error text, which names
-// the operation, the file and the system error. Line breaks in either become blanks.
+// the operation, the file and the system error. Control characters in either are
+// written as their codes (see log_text.h), so no text can forge a line of the log.
 // Logging never fails an action: a log that cannot be written is left alone.
 void logFailure(std::string_view what, std::string_view cause);
 

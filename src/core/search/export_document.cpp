@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/archive/archive_file.h"
+#include "core/io/end_signals.h"
 #include "core/io/file.h"
 #include "core/io/whole_file.h"
 #include "core/text/text.h"
@@ -164,6 +165,11 @@ bool writeRows(io::File& file, const ExportTable& table) {
     if (static_cast<std::size_t>(at - block.data()) < kBlock) continue;
     if (!file.writeAll(block.data(), static_cast<std::size_t>(at - block.data()))) return false;
     at = block.data();
+    // The session ending: the export stops here, and its temporary file goes with it.
+    if (io::endRequested()) {
+      errno = ECANCELED;
+      return false;
+    }
   }
   return file.writeAll(block.data(), static_cast<std::size_t>(at - block.data()));
 }

@@ -120,8 +120,9 @@ const PendingKind& nonConsegnati() {
       LineFormat::Certificato,
       "Cancellato",
       kNo,
-      cancellationOverdue,
+      cancellationDeadline,
       "Veicoli in attesa di cancellazione da oltre 30 giorni: ",
+      otherDeadlines,
   };
   static_assert(fieldsKnown(kind));
   return kind;

@@ -7,10 +7,12 @@
 #include <chrono>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "core/archive/archives.h"
 #include "core/archive/record.h"
+#include "core/search/cancellation_deadline.h"
 #include "core/search/result_line.h"
 
 namespace carvetra {
@@ -59,9 +61,13 @@ struct PendingKind {
   FieldName flagField;
   std::string_view listedValue;  // the exact flag text that puts a card on the list
   // Lists with a deadline draw the lines of the cards past it in dark red and count
-  // them in the label lblScadenze: the caption, then the number.
-  bool (*overdue)(const std::uint8_t* record, std::chrono::year_month_day today) = nullptr;
+  // them in the label lblScadenze: the caption, then the number. The lines of cards
+  // whose date cannot be read are drawn in dark orange, and otherDeadlines gives what
+  // the label lblAltreScadenze says below (see cancellation_deadline.h).
+  Deadline (*deadline)(const std::uint8_t* record, std::chrono::year_month_day today) = nullptr;
   std::string_view overdueCaption = {};
+  std::string (*otherDeadlines)(const std::string& path, std::int64_t undated,
+                                std::chrono::year_month_day today) = nullptr;
 };
 
 const PendingKind& nonFirmate();

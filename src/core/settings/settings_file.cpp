@@ -9,6 +9,16 @@
 
 namespace carvetra {
 
+namespace {
+
+// Only a file that is there and cannot be read (or is too large) has a cause to tell.
+void loadSettings(IniFile& ini, const std::string& path, std::string* error) {
+  std::string cause;
+  if (!ini.load(path, &cause, kSettingsFileLimit) && error) *error = cause;
+}
+
+}  // namespace
+
 std::optional<int> parseStart(std::string_view text) {
   std::string_view t = trimmed(text);
   if (t.empty()) return kFirstStart;
@@ -22,9 +32,9 @@ std::optional<int> parseStart(std::string_view text) {
   return value;
 }
 
-Numbering readNumbering(const std::string& settingsPath) {
+Numbering readNumbering(const std::string& settingsPath, std::string* error) {
   IniFile ini;
-  ini.load(settingsPath);
+  loadSettings(ini, settingsPath, error);
   return {parseStart(ini.value(kNumberingSection, kStartKey)), ini.value(kNumberingSection, kYearSuffixKey) == kSi};
 }
 
@@ -35,12 +45,12 @@ bool storeNumbering(const std::string& settingsPath, int start, bool yearSuffix,
         ini.setValue(kNumberingSection, kStartKey, std::to_string(start));
         ini.setValue(kNumberingSection, kYearSuffixKey, yearSuffix ? kSi : kNo);
       },
-      error);
+      error, kSettingsFileLimit);
 }
 
-RememberedDefaults readDefaults(const std::string& settingsPath) {
+RememberedDefaults readDefaults(const std::string& settingsPath, std::string* error) {
   IniFile ini;
-  ini.load(settingsPath);
+  loadSettings(ini, settingsPath, error);
   RememberedDefaults values;
   for (const auto& key : kDefaultKeys) values.emplace(key.field.view(), ini.value(kDefaultsSection, key.key));
   return values;
@@ -54,7 +64,7 @@ bool storeDefaults(const std::string& settingsPath, const RememberedDefaults& va
           if (const auto it = values.find(key.field.view()); it != values.end())
             ini.setValue(kDefaultsSection, key.key, trim(it->second));
       },
-      error);
+      error, kSettingsFileLimit);
 }
 
 }  // namespace carvetra

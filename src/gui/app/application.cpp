@@ -3,12 +3,15 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QSocketNotifier>
 #include <QTranslator>
 
 #include "core/app/maker.h"
+#include "core/io/end_signals.h"
 #include "core/log/log.h"
 #include "gui/app/daily_copy_run.h"
 #include "gui/app/startup.h"
+#include "gui/ui/lock_wait.h"
 #include "gui/ui/platform.h"
 
 namespace carvetra {
@@ -23,6 +26,19 @@ void installItalian(QApplication& app) {
   if (translator->load(italian, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
       translator->load(italian, "qtbase", "_", QCoreApplication::applicationDirPath()))
     app.installTranslator(translator);
+}
+
+void endOnSessionEnd(QObject* parent) {
+  const int fd = io::catchEndSignals();
+  if (fd < 0) {
+    logFailure("Avvio", "the end of the session cannot be watched: it would end the program at once");
+    return;
+  }
+  auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, parent);
+  QObject::connect(notifier, &QSocketNotifier::activated, parent, [] {
+    io::acknowledgeEndSignals();
+    endProgram();
+  });
 }
 
 int runApplication(int argc, char** argv) {
@@ -41,6 +57,8 @@ int runApplication(int argc, char** argv) {
     return 1;
   }
   setLogFolder(programFolder());
+  endOnSessionEnd(&app);
+  showLockWaitsWithTheBusyCursor();
   ProgramWindows windows;
   windows.login()->show();
   const DailyCopyRun dailyCopy(windows.login());

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "core/backup/daily_copy.h"
+#include "core/backup/private_files.h"
 
 class QWidget;
 
@@ -16,6 +17,12 @@ namespace carvetra {
 
 inline constexpr char kDailyCopyWarning[] =
     "Attenzione: non è stato possibile eseguire la copia di sicurezza giornaliera dei dati.";
+
+// Shown instead of the warning above, once a day, while Backup/ holds copies dated after
+// today: %1 is the newest such day, dd/mm/yyyy.
+inline constexpr char kFutureCopiesWarning[] =
+    "Attenzione: nella cartella Backup ci sono copie con una data successiva a oggi (%1).\r\n\r\n"
+    "Controllare la data e l'ora del computer.";
 
 class DailyCopyRun : public QObject {
   Q_OBJECT
@@ -35,7 +42,7 @@ class DailyCopyRun : public QObject {
 
  private:
   void start();
-  void report(const DailyCopyResult& result, std::chrono::year_month_day today);
+  void report(const PrivateFilesResult& madePrivate, const DailyCopyResult& result, std::chrono::year_month_day today);
 
   QPointer<QWidget> window_;
   std::atomic<bool> stop_{false};

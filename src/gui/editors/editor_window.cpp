@@ -16,6 +16,7 @@
 
 #include "core/archive/archive_file.h"
 #include "core/editors/card_dates.h"
+#include "core/io/file.h"
 #include "core/log/log.h"
 #include "core/settings/settings_file.h"
 #include "core/settings/settings_keys.h"
@@ -27,12 +28,14 @@
 #include "gui/help/frmguida.h"
 #include "gui/ui/access_message.h"
 #include "gui/ui/hint_line.h"
+#include "gui/ui/lock_wait.h"
 #include "gui/ui/look.h"
 #include "gui/ui/pictures.h"
 #include "gui/ui/platform.h"
 #include "gui/ui/text_input.h"
 #include "gui/ui/window_frame.h"
 #include "gui/ui/windows.h"
+#include "gui/ui/write_failure.h"
 
 namespace carvetra {
 
@@ -553,7 +556,11 @@ bool EditorWindow::save() {
     case SaveOutcome::Changed:
     case SaveOutcome::Failed:
       logFailure("Salva scheda", error);
-      showAccessError();
+      // Nothing was written and the card stays on screen: the clerk retries.
+      if (io::isLockBusy(error))
+        showMessage(this, MsgKind::Warning, QString::fromUtf8(kArchiveBusy), QMessageBox::Ok);
+      else
+        showWriteFailure(this, error, MsgKind::Critical, qstr(kAccessMessage));
       return false;
   }
   return false;
@@ -568,7 +575,9 @@ void EditorWindow::showSaved(const Record& card, std::int64_t index, bool wasSto
 }
 
 void EditorWindow::loadDefaults() {
-  const RememberedDefaults values = readDefaults(dataPath(qstr(kSettingsFile)));
+  std::string cause;
+  const RememberedDefaults values = readDefaults(dataPath(qstr(kSettingsFile)), &cause);
+  if (!cause.empty()) logFailure("Ricorda dati", cause);
   for (const auto& key : kDefaultKeys) {
     const auto value = values.find(key.field.view());
     if (QLineEdit* edit = field(key.field); edit && value != values.end())

@@ -6,20 +6,18 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <cerrno>
-#include <filesystem>
 
-#include "core/archive/archive_file.h"
+#include "core/editors/attachment_copy.h"
 #include "core/editors/attachment_name.h"
-#include "core/io/file.h"
-#include "core/io/whole_file.h"
 #include "core/log/log.h"
+#include "gui/editors/copy_progress.h"
 #include "gui/editors/editor_window.h"
 #include "gui/search/editor_link.h"
 #include "gui/ui/pictures.h"
 #include "gui/ui/platform.h"
 #include "gui/ui/text_input.h"
 #include "gui/ui/widgets.h"
+#include "gui/ui/write_failure.h"
 
 namespace carvetra {
 
@@ -37,11 +35,6 @@ QString attachmentFolder() { return pathText(carvetra::attachmentFolder(programF
 // The file a name of a card refers to (attachmentFileName): never outside the folder.
 QString attachmentPath(const QString& name) {
   return pathText(carvetra::attachmentPath(programFolder(), name.toStdString()));
-}
-
-bool sameFile(const QString& a, const QString& b) {
-  std::error_code ec;
-  return std::filesystem::equivalent(pathBytes(a), pathBytes(b), ec);
 }
 
 }  // namespace
@@ -204,28 +197,32 @@ void TfrmAllegaCartella::sfoglia(int slot) {
   const QString previous = field->text();
   field->setText(name);
   if (name.isEmpty()) return;
-  // A folder without write permission takes nothing, even when the system would let
-  // the superuser write there.
-  const std::string folder = pathBytes(attachmentFolder());
+  const std::string source = pathBytes(chosen);
+  const std::string target = pathBytes(attachmentPath(name));
   std::string cause;
-  bool copied = io::canWrite(folder) || (errno = EACCES, io::fail(&cause, "create folder", folder));
-  copied = copied && io::makeFolder(folder, &cause);
-  const QString target = attachmentPath(name);
-  // Only a file of that name is worth the question: anything else there (a pipe, a
-  // folder) is refused by the copy at once.
-  std::error_code ec;
-  const auto there = std::filesystem::symlink_status(pathBytes(target), ec).type();
-  if (copied && (there == std::filesystem::file_type::regular || there == std::filesystem::file_type::symlink)) {
-    if (sameFile(chosen, target)) return;
-    if (!askYesNo(this, QString::fromUtf8(kAskOverwrite))) return;
+  CopyEnd end = CopyEnd::Failed;
+  if (prepareAttachmentFolder(pathBytes(attachmentFolder()), &cause)) {
+    switch (attachmentTarget(source, target)) {
+      case AttachmentTarget::SameFile:
+        return;
+      case AttachmentTarget::Taken:
+        if (!askYesNo(this, QString::fromUtf8(kAskOverwrite))) return;
+        break;
+      case AttachmentTarget::Free:
+      case AttachmentTarget::Other:  // refused by the copy, with its cause
+        break;
+    }
+    end = attachmentSize(source) >= kLargeAttachment ? copyWithProgress(this, source, target, &cause)
+                                                      : copyAttachment(source, target, nullptr, &cause);
   }
-  copied = copied && io::copyFileAtomically(pathBytes(chosen), pathBytes(target), &cause);
-  if (copied) return;
+  if (end == CopyEnd::Copied) return;
   // The card must not name a file that did not reach the folder: the user would take
-  // the scan for attached.
+  // the scan for attached. A copy the user stopped leaves the slot as it was, and says
+  // nothing more.
   field->setText(previous);
+  if (end == CopyEnd::Stopped) return;
   logFailure("Allega file", cause);
-  showMessage(this, MsgKind::Warning, QString::fromUtf8(kCopyFailed));
+  showWriteFailure(this, cause, MsgKind::Warning, QString::fromUtf8(kCopyFailed));
 }
 
 void TfrmAllegaCartella::apri(int slot) {

@@ -33,7 +33,9 @@ void TfrmCertificati::setArchivePath(const QString& path) { lblFile_->setText(pa
 std::string TfrmCertificati::archivePath() const { return pathBytes(trimmedText(lblFile_->text())); }
 
 bool TfrmCertificati::newCard() {
-  const Numbering numbering = readNumbering(dataPath(kSettingsFile));
+  std::string cause;
+  const Numbering numbering = readNumbering(dataPath(kSettingsFile), &cause);
+  if (!cause.empty()) logFailure("Nuovo", cause);
   lblInizio_->setText(numbering.start ? QString::number(*numbering.start) : QString());
   lblSolare_->setText(qstr(numbering.yearSuffix ? kSi : kNo));
 

@@ -102,7 +102,9 @@ void TfrmNumerazione::showEvent(QShowEvent* event) {
   if (event->spontaneous()) return;
   if (forCertificates()) {
     // A start New could not use is shown as "1", the start that applying then stores.
-    const Numbering numbering = readNumbering(dataPath(settingsFile()));
+    std::string cause;
+    const Numbering numbering = readNumbering(dataPath(settingsFile()), &cause);
+    if (!cause.empty()) logFailure("Numerazione", cause);
     txtInizio_->setText(QString::number(numbering.start.value_or(kFirstStart)));
     chkTipo_->setChecked(numbering.yearSuffix);
   }

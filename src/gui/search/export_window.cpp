@@ -6,6 +6,7 @@
 #include <QTableView>
 #include <QToolButton>
 
+#include "core/io/end_signals.h"
 #include "core/log/log.h"
 #include "core/text/text.h"
 #include "gui/help/frmguida.h"
@@ -15,6 +16,7 @@
 #include "gui/ui/platform.h"
 #include "gui/ui/widgets.h"
 #include "gui/ui/windows.h"
+#include "gui/ui/write_failure.h"
 
 namespace carvetra {
 
@@ -148,7 +150,9 @@ void ExportWindow::cmdEsportaClick() {
   std::string cause = previewError_;
   if (!previewWhole_ || !writeExport(path, model_->table(), &cause)) {
     logFailure("Esporta archivio", cause);
-    showMessage(this, MsgKind::Plain, QString::fromUtf8(kExportFailed));
+    // The program is ending (io/end_signals.h): nobody is there to read a message.
+    if (io::endRequested()) return;
+    showWriteFailure(this, cause, MsgKind::Plain, QString::fromUtf8(kExportFailed));
     return;
   }
   if (askYesNo(this, QString::fromUtf8(kAskOpen))) openWithShell('"' + pathText(path) + '"');

@@ -1,6 +1,7 @@
 #pragma once
 // The one design of the three pending lists: the cards whose flag still asks for the
 // user's attention, built when the window is created.
+#include <chrono>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -25,12 +26,13 @@ class PendingListWindow : public FramedDialog {
 
  private:
   void build();
-  void showOverdue(std::ptrdiff_t count);
+  void showDeadlines(std::ptrdiff_t overdue, std::ptrdiff_t undated, std::chrono::year_month_day today);
   void chosen(std::optional<std::int64_t> position);
 
   const PendingKind& kind_;
   ResultPanel* panContainer_;
   QLabel* lblScadenze_ = nullptr;
+  QLabel* lblAltreScadenze_ = nullptr;
   std::string path_;
 };
 

@@ -22,6 +22,16 @@ constexpr int kItemWidth = 1600;
 
 const QColor kCrimson(0xDC, 0x14, 0x3C);
 const QColor kDarkRed(0x8B, 0x00, 0x00);
+const QColor kDarkOrange(0xFF, 0x8C, 0x00);
+
+QColor colourOf(Deadline deadline) {
+  switch (deadline) {
+    case Deadline::Overdue: return kDarkRed;
+    case Deadline::Undated: return kDarkOrange;
+    case Deadline::InTime: break;
+  }
+  return Qt::black;
+}
 
 }  // namespace
 
@@ -29,11 +39,11 @@ ResultModel::ResultModel(QObject* parent) : QAbstractListModel(parent), font_(li
   itemSize_ = QSize(kItemWidth, QFontMetrics(font_).height() + 2);
 }
 
-void ResultModel::setResults(ResultList results, std::vector<bool> overdue) {
+void ResultModel::setResults(ResultList results, std::vector<Deadline> deadlines) {
   beginResetModel();
   results_ = std::move(results);
-  overdue_ = std::move(overdue);
-  overdue_.resize(results_.size(), false);
+  deadlines_ = std::move(deadlines);
+  deadlines_.resize(results_.size(), Deadline::InTime);
   endResetModel();
 }
 
@@ -49,7 +59,7 @@ QVariant ResultModel::data(const QModelIndex& index, int role) const {
     case Qt::FontRole:
       return font_;
     case Qt::ForegroundRole:
-      return overdue_[static_cast<std::size_t>(index.row())] ? kDarkRed : QColor(Qt::black);
+      return colourOf(deadlines_[static_cast<std::size_t>(index.row())]);
     case Qt::SizeHintRole:
       return itemSize_;
     default:
@@ -119,8 +129,8 @@ ResultPanel::ResultPanel(bool withCount, QWidget* parent) : QWidget(parent) {
   connect(btnStampa, &QPushButton::clicked, this, &ResultPanel::printRequested);
 }
 
-void ResultPanel::setResults(ResultList results, std::vector<bool> overdue) {
-  model_->setResults(std::move(results), std::move(overdue));
+void ResultPanel::setResults(ResultList results, std::vector<Deadline> deadlines) {
+  model_->setResults(std::move(results), std::move(deadlines));
   if (lblTrovate_)
     lblTrovate_->setText(QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(model_->rowCount()));
 }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/search/cancellation_deadline.h"
 #include "core/search/result_line.h"
 
 class QLabel;
@@ -25,8 +26,9 @@ class ResultModel : public QAbstractListModel {
  public:
   explicit ResultModel(QObject* parent);
 
-  // overdue, when given, holds one flag per line: the lines drawn in dark red.
-  void setResults(ResultList results, std::vector<bool> overdue = {});
+  // deadlines, when given, holds one per line: the overdue lines are drawn in dark red,
+  // the undated ones in dark orange.
+  void setResults(ResultList results, std::vector<Deadline> deadlines = {});
   const ResultList& results() const { return results_; }
 
   int rowCount(const QModelIndex& parent = {}) const override;
@@ -34,7 +36,7 @@ class ResultModel : public QAbstractListModel {
 
  private:
   ResultList results_;
-  std::vector<bool> overdue_;
+  std::vector<Deadline> deadlines_;
   QFont font_;
   QSize itemSize_;
 };
@@ -45,7 +47,7 @@ class ResultPanel : public QWidget {
   // withCount: the search windows show the count line lblTrovate, the lists do not.
   ResultPanel(bool withCount, QWidget* parent);
 
-  void setResults(ResultList results, std::vector<bool> overdue = {});
+  void setResults(ResultList results, std::vector<Deadline> deadlines = {});
   void clear();
   const ResultList& results() const { return model_->results(); }
   QStringList lines() const;

@@ -1,6 +1,10 @@
 #include "core/app/password_change.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
 
 #include "core/app/crypt.h"
 #include "core/app/password_file.h"
@@ -67,6 +71,36 @@ TEST_F(PasswordChangeTest, ADamagedOrUnwritableFileFailsAndKeepsTheOldPassword) 
   EXPECT_EQ(changePassword(path, "rossi \xC3\xA8", "nuova", "nuova", &cause), PasswordChange::Failed);
   EXPECT_FALSE(cause.empty());
   EXPECT_EQ(stored(), before);
+}
+
+// The file a hostile hand left: anything past 64 KiB is refused without being read, as
+// a file that cannot be read is.
+TEST_F(PasswordChangeTest, APasswordFileLargerThan64KiBIsRefusedUnread) {
+  const std::string valid = stored();
+  const struct {
+    std::size_t size;
+    bool read;
+  } cases[] = {{kPasswordFileLimit, true}, {kPasswordFileLimit + 1, false}, {std::size_t{1} << 30, false}};
+  for (const auto& c : cases) {
+    // The stored line first, then comment lines; the largest is sparse, as cheap to make
+    // as it would be costly to read.
+    test::writeBytes(path, valid + std::string(std::min<std::size_t>(c.size, kPasswordFileLimit + 1) - valid.size(), ';'));
+    ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(c.size)), 0);
+    std::string cause;
+    const auto password = readStoredPassword(path, &cause);
+    EXPECT_EQ(password.has_value(), c.read) << c.size;
+    if (c.read) {
+      EXPECT_EQ(*password, normalisedPassword("Rossi \xC3\xA8"));
+    } else {
+      EXPECT_NE(cause.find(path), std::string::npos) << cause;
+    }
+    EXPECT_EQ(changePassword(path, "rossi \xC3\xA8", "nuova", "nuova"),
+              c.read ? PasswordChange::Done : PasswordChange::Failed)
+        << c.size;
+    if (!c.read) {
+      EXPECT_EQ(std::filesystem::file_size(path), c.size);
+    }
+  }
 }
 
 TEST(PasswordChange, OkNeedsThreeTextsThatAreNotBlank) {

@@ -109,8 +109,8 @@ TEST_F(DailyCopyTest, TheFirstStartOfADayLeavesAFaithfulDatedCopy) {
 
   ASSERT_EQ(copy(kMonday), CopyOutcome::Made);
   EXPECT_EQ(filesUnder(backup("2026-03-02")), data());
-  // Attachments are links to the same files, archives copies of their own.
-  EXPECT_EQ(inodeOf(backup("2026-03-02/Documenti_Allegati/libretto.pdf")), inodeOf(attachment("libretto.pdf")));
+  // Attachments and archives alike are files of their own, never the live ones.
+  EXPECT_NE(inodeOf(backup("2026-03-02/Documenti_Allegati/libretto.pdf")), inodeOf(attachment("libretto.pdf")));
   EXPECT_NE(inodeOf(backup("2026-03-02/Veicoli.pro")), inodeOf(dir.file("Veicoli.pro")));
   // Only the dated folder and the lock shared by the workstations are left in Backup/.
   EXPECT_EQ(namesIn(backup()), (std::vector<std::string>{".copia.lock", "2026-03-02"}));

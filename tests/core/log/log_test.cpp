@@ -28,12 +28,13 @@ TEST_F(LogTest, OneLineWithTimeActionAndCause) {
   logFailure("Salva scheda", "write /x/Veicoli.pro: No space left on device");
   logFailure("Esporta\r\n", "open\nfile");
   const std::string text = log();
-  // "yyyy-mm-dd hh:mm:ss " then the action and its cause; line breaks inside become blanks.
+  // "yyyy-mm-dd hh:mm:ss " then the action and its cause; line breaks inside are written
+  // as their codes.
   ASSERT_GE(text.size(), 20u);
   EXPECT_EQ(text[4], '-');
   EXPECT_EQ(text[13], ':');
   EXPECT_NE(text.find(" Salva scheda: write /x/Veicoli.pro: No space left on device\n"), std::string::npos);
-  EXPECT_NE(text.find(" Esporta  : open file\n"), std::string::npos);
+  EXPECT_NE(text.find(" Esporta\\x0D\\x0A: open\\x0Afile\n"), std::string::npos) << text;
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2);
 }
 

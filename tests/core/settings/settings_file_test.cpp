@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "core/ini/ini.h"
@@ -86,6 +87,50 @@ TEST(Settings, RememberedDefaultsStoreOnlyTheFieldsGivenOnOneLineEach) {
   EXPECT_EQ(values.at("Luogo"), "Bologna");
   EXPECT_EQ(values.at("DataScaCon"), "");
   EXPECT_EQ(readNumbering(path).start, 1);
+}
+
+// A settings file padded with comment lines to the given size.
+std::string paddedSettings(std::size_t size) {
+  std::string bytes = "[Numerazione Certificati]\r\nInizio=100\r\n[Certificati]\r\nImpresa=Rossi srl\r\n";
+  while (bytes.size() + 2 < size) bytes += std::string(std::min<std::size_t>(998, size - bytes.size() - 2), ';') + "\r\n";
+  bytes.resize(size, ';');
+  return bytes;
+}
+
+TEST(Settings, AFileLargerThanAMebibyteIsUnreadableAndNeverRewritten) {
+  const struct {
+    std::size_t size;
+    bool read;
+  } cases[] = {{kSettingsFileLimit, true}, {kSettingsFileLimit + 1, false}, {50 * 1024 * 1024, false}};
+  for (const auto& c : cases) {
+    TempDir dir;
+    const std::string path = dir.file("Carvetra.ini");
+    const std::string bytes = paddedSettings(c.size);
+    test::writeBytes(path, bytes);
+    std::string cause;
+    EXPECT_EQ(readNumbering(path, &cause).start, c.read ? 100 : 1) << c.size;
+    EXPECT_EQ(readDefaults(path, &cause).at("Impresa"), c.read ? "Rossi srl" : "") << c.size;
+    EXPECT_EQ(cause.empty(), c.read) << c.size;
+    if (!c.read) {
+      EXPECT_NE(cause.find(path), std::string::npos) << cause;
+    }
+
+    cause.clear();
+    // A file within the limit takes the change (and may then be past it: no second one).
+    if (c.read) {
+      EXPECT_TRUE(storeNumbering(path, 7, false, &cause)) << cause;
+      continue;
+    }
+    EXPECT_FALSE(storeNumbering(path, 7, false, &cause));
+    EXPECT_FALSE(storeDefaults(path, {{"Impresa", "Verdi"}}, &cause));
+    EXPECT_FALSE(cause.empty());
+    EXPECT_TRUE(test::readBytes(path) == bytes) << "rewritten: " << c.size;
+  }
+  // A missing file has nothing to tell.
+  TempDir dir;
+  std::string cause;
+  readDefaults(dir.file("Carvetra.ini"), &cause);
+  EXPECT_EQ(cause, "");
 }
 
 TEST(Settings, TwoWorkstationsStoringDifferentSettingsKeepBoth) {

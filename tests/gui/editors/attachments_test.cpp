@@ -1,4 +1,9 @@
 #include <QDir>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <unistd.h>
+#include <filesystem>
 #include <QFileDialog>
 #include <QStandardPaths>
 #include <optional>
@@ -183,6 +188,59 @@ TEST_F(AttachmentsTest, AnnullaLeavesTheEditorAsItWasThoughTheFileIsCopied) {
   EXPECT_FALSE(w->isVisible());
   EXPECT_EQ(labels(deleghe.get()), QStringList({"a.pdf", "", "", "prima", "", ""}));
   EXPECT_EQ(test::readBytes(inFolder("verbale.pdf")), "new scan");
+}
+
+// A large file is copied off the windows' thread, under a window that shows how far the
+// copy has gone; the window goes once the file is whole in the folder.
+TEST_F(AttachmentsTest, ALargeFileIsCopiedUnderAProgressWindow) {
+  const std::string big = source->file("filmato.mp4");
+  test::writeBytes(big, "inizio");
+  ASSERT_EQ(::truncate(big.c_str(), std::int64_t{64} << 20), 0);
+  choose(big);
+  auto w = openFor(veicoli.get(), "veicoli");
+  QStringList seen;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != w.get() && !seen.contains(modal->objectName())) {
+      seen << modal->objectName() << modal->windowTitle();
+      EXPECT_NE(modal->findChild<QProgressBar*>("prgCopia"), nullptr);
+      EXPECT_NE(modal->findChild<QPushButton*>("btnAnnulla"), nullptr);
+    }
+  });
+  watch.start(0);
+  click(w.get(), "btnSfoglia01");
+  watch.stop();
+  EXPECT_EQ(seen, QStringList({"frmCopiaAllegato", " Copia del file allegato"}));
+  EXPECT_EQ(text(w.get(), "txtFile01"), "filmato.mp4");
+  EXPECT_EQ(std::filesystem::file_size(inFolder("filmato.mp4")), std::uintmax_t{64} << 20);
+  EXPECT_TRUE(messages.empty());
+}
+
+// "Annulla" stops the copy: nothing of it stays in the folder, not even its temporary
+// file, and the slot keeps what it named before, without a word.
+TEST_F(AttachmentsTest, AnnullaStopsALargeCopyAndLeavesNothingBehind) {
+  const std::string big = source->file("filmato.mp4");
+  test::writeBytes(big, "inizio");
+  ASSERT_EQ(::truncate(big.c_str(), std::int64_t{1} << 30), 0);
+  choose(big);
+  setLabels(veicoli.get(), {"a.pdf", "", "", "", "", ""});
+  auto w = openFor(veicoli.get(), "veicoli");
+  bool pressed = false;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (pressed || !modal || modal->objectName() != "frmCopiaAllegato") return;
+    pressed = true;
+    QTest::mouseClick(modal->findChild<QPushButton*>("btnAnnulla"), Qt::LeftButton);
+  });
+  watch.start(0);
+  click(w.get(), "btnSfoglia01");
+  watch.stop();
+  EXPECT_TRUE(pressed);
+  EXPECT_EQ(text(w.get(), "txtFile01"), "a.pdf");
+  EXPECT_TRUE(std::filesystem::is_empty(dir.file("Documenti_Allegati")));
+  EXPECT_TRUE(messages.empty());
 }
 
 struct ApplyCase {

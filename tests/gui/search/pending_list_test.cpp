@@ -160,21 +160,26 @@ TEST_F(PendingListTest, TrovaFindsTheNextLineHoldingTheKey) {
 }
 
 // The certificates waiting past the 30 days of the deadline, counted under the list and
-// drawn in dark red; the lines themselves stay as they are.
-TEST_F(PendingListTest, CertificatesPastTheDeadlineAreCountedAndDrawnInDarkRed) {
+// drawn in dark red; those whose date cannot be read counted apart and drawn in dark
+// orange. The lines themselves stay as they are.
+TEST_F(PendingListTest, CertificatesPastTheDeadlineOrWithoutADateAreCountedAndColoured) {
   const auto daysAgo = [](int n) { return QDate::currentDate().addDays(-n).toString("dd/MM/yyyy").toStdString(); };
   const std::string d31 = daysAgo(31), d30 = daysAgo(30), d45 = daysAgo(45), d40 = daysAgo(40);
+  const QColor black(Qt::black), red(0x8B, 0x00, 0x00), orange(0xFF, 0x8C, 0x00);
   const struct {
     std::string presa, data;
     std::string_view cancellato;
-    bool listed, red;
+    bool listed;
+    QColor colour;
   } cards[] = {
-      {d31, d31, kNo, true, true},
-      {d30, d45, kNo, true, false},
-      {"", d45, kNo, true, true},        // no DataPresa: the issue date
-      {"31/02", d45, kNo, true, true},   // an unreadable DataPresa: the issue date
-      {"ieri", "", kNo, true, false},    // no date to read: never late
-      {d40, d40, kSi, false, false},     // cancelled: not listed, not counted
+      {d31, d31, kNo, true, red},
+      {d30, d45, kNo, true, black},
+      {"", d45, kNo, true, red},            // no DataPresa: the issue date
+      {"31/02", d45, kNo, true, red},       // an unreadable DataPresa: the issue date
+      {"ieri", "", kNo, true, orange},      // no date to read
+      {"31/02/2026", "13-12-2026", kNo, true, orange},
+      {"00/00/0000", "", kSi, false, black},  // cancelled: not listed, not counted
+      {d40, d40, kSi, false, black},
   };
   std::vector<Record> records;
   for (const auto& c : cards) {
@@ -186,6 +191,8 @@ TEST_F(PendingListTest, CertificatesPastTheDeadlineAreCountedAndDrawnInDarkRed) 
   test::writeArchive(dir.file("2021.pra"), records);
   auto w = openList(Archive::Certificati);
   EXPECT_EQ(text(w.get(), "lblScadenze"), "Veicoli in attesa di cancellazione da oltre 30 giorni: 3");
+  EXPECT_EQ(text(w.get(), "lblAltreScadenze"), "Certificati senza una data di presa in carico leggibile: 2");
+  EXPECT_FALSE(child<QLabel>(w.get(), "lblAltreScadenze")->isHidden());
 
   auto* view = child<QListView>(w.get(), "lstRecords");
   QStringList expected;
@@ -193,7 +200,7 @@ TEST_F(PendingListTest, CertificatesPastTheDeadlineAreCountedAndDrawnInDarkRed) 
   for (std::size_t i = 0; i < records.size(); ++i) {
     if (!cards[i].listed) continue;
     expected << line(LineFormat::Certificato, records[i]);
-    colours.push_back(cards[i].red ? QColor(0x8B, 0x00, 0x00) : QColor(Qt::black));
+    colours.push_back(cards[i].colour);
   }
   EXPECT_EQ(listed(w.get()), expected);
   ASSERT_EQ(view->model()->rowCount(), static_cast<int>(colours.size()));
@@ -201,7 +208,7 @@ TEST_F(PendingListTest, CertificatesPastTheDeadlineAreCountedAndDrawnInDarkRed) 
     EXPECT_EQ(view->model()->index(r, 0).data(Qt::ForegroundRole).value<QColor>(), colours[static_cast<std::size_t>(r)])
         << r;
 
-  // Find-next and the double-click work on a red line as on any other.
+  // Find-next and the double-click work on a coloured line as on any other.
   type(w.get(), "txtTrova", "AB3");
   click(w.get(), "btnTrova");
   EXPECT_EQ(selectedRow(w.get()), 3);
@@ -210,11 +217,38 @@ TEST_F(PendingListTest, CertificatesPastTheDeadlineAreCountedAndDrawnInDarkRed) 
   EXPECT_EQ(text(certificati.get(), "lblPosizione"), "4");
 }
 
+// The archive open is 2021's: the vehicles of 2020 still waiting past the deadline are
+// told of under the list, which itself shows only 2021's certificates.
+TEST_F(PendingListTest, TheLateVehiclesOfTheYearBeforeAreToldOfUnderTheList) {
+  Record late = card(certificatoLayout(), {{"Targa", "OLD1"}, {"DataPresa", "15/12/2020"}, {"Cancellato", kNo}});
+  Record lateToo = card(certificatoLayout(), {{"Targa", "OLD2"}, {"Data", "01/03/2020"}, {"Cancellato", kNo}});
+  Record cancelled = card(certificatoLayout(), {{"Targa", "OLD3"}, {"DataPresa", "15/12/2020"}, {"Cancellato", kSi}});
+  test::writeArchive(dir.file("2020.pra"), {late, cancelled, lateToo});
+  Record undated = card(certificatoLayout(), {{"Targa", "NEW1"}, {"Cancellato", kNo}});
+  test::writeArchive(dir.file("2021.pra"), {undated});
+
+  auto w = openList(Archive::Certificati);
+  EXPECT_EQ(listed(w.get()), QStringList{line(LineFormat::Certificato, undated)});
+  EXPECT_EQ(text(w.get(), "lblScadenze"), "Veicoli in attesa di cancellazione da oltre 30 giorni: 0");
+  EXPECT_EQ(text(w.get(), "lblAltreScadenze"),
+            "Certificati senza una data di presa in carico leggibile: 1\n"
+            "Nell'archivio del 2020: 2 veicoli in attesa di cancellazione da oltre 30 giorni");
+  EXPECT_FALSE(child<QLabel>(w.get(), "lblAltreScadenze")->isHidden());
+}
+
 TEST_F(PendingListTest, OnlyTheNotCancelledListCountsADeadline) {
   auto certificates = openList(Archive::Certificati);
   EXPECT_EQ(text(certificates.get(), "lblScadenze"), "Veicoli in attesa di cancellazione da oltre 30 giorni: 0");
-  EXPECT_EQ(ownControl<QLabel>(openList(Archive::Deleghe).get(), "lblScadenze"), nullptr);
-  EXPECT_EQ(ownControl<QLabel>(openList(Archive::Veicoli).get(), "lblScadenze"), nullptr);
+  // Nothing else to say: the line below is empty and hidden, and no archive of the year
+  // before is made by looking for it.
+  EXPECT_EQ(text(certificates.get(), "lblAltreScadenze"), "");
+  EXPECT_TRUE(child<QLabel>(certificates.get(), "lblAltreScadenze")->isHidden());
+  EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(dir.file("2020.pra"))));
+  for (Archive archive : {Archive::Deleghe, Archive::Veicoli}) {
+    auto list = openList(archive);
+    EXPECT_EQ(ownControl<QLabel>(list.get(), "lblScadenze"), nullptr);
+    EXPECT_EQ(ownControl<QLabel>(list.get(), "lblAltreScadenze"), nullptr);
+  }
 }
 
 class StartUpTest : public test::GuiTest {};
