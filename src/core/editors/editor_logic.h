@@ -27,4 +27,9 @@ inline constexpr std::string_view kChangedElsewhere =
     "Attenzione: la scheda è stata modificata da un'altra postazione dopo che è stata aperta.\r\n\r\n"
     "Si vogliono sovrascrivere le modifiche dell'altra postazione?";
 
+// Asked before the card on screen is replaced or left while it holds unsaved changes.
+inline constexpr std::string_view kUnsavedCard =
+    "Attenzione: la scheda corrente è stata modificata e non è stata salvata.\r\n\r\n"
+    "Si vogliono salvare le modifiche?";
+
 }  // namespace carvetra

@@ -25,7 +25,7 @@ ReportPreviewDialog::ReportPreviewDialog(const QString& title, const std::vector
   preview_ = new QPrintPreviewWidget(&printer_, this);
   preview_->setObjectName("prvPagine");
   connect(preview_, &QPrintPreviewWidget::paintRequested, this,
-          [this](QPrinter* printer) { paintPages(*printer, pages_); });
+          [this](QPrinter* printer) { paintPages(*printer, pages_, TextAs::Outlines); });
 
   addAction("actStampa", QStringLiteral("Stampa"), &ReportPreviewDialog::stampa);
   toolBar_->addSeparator();

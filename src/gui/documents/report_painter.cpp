@@ -5,6 +5,7 @@
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPdfWriter>
 #include <algorithm>
 
@@ -45,13 +46,36 @@ void paintBackground(QPainter& painter, const ReportObject& o, double k) {
   painter.drawRect(toDevice(o.box, k));
 }
 
+// One line as outlines, placed in its box as drawText places it, with the metrics of the
+// device the page is painted for.
+void paintOutline(QPainter& painter, const QFont& font, const QRectF& box, int flags, const QString& text) {
+  const QFont deviceFont(font, painter.device());
+  const QFontMetricsF metrics(deviceFont, painter.device());
+  const double width = metrics.horizontalAdvance(text);
+  double x = box.left();
+  if (flags & Qt::AlignHCenter)
+    x = box.center().x() - width / 2;
+  else if (flags & Qt::AlignRight)
+    x = box.right() - width;
+  double baseline = box.top() + metrics.ascent();
+  if (flags & Qt::AlignVCenter)
+    baseline = box.top() + (box.height() - metrics.height()) / 2 + metrics.ascent();
+  else if (flags & Qt::AlignBottom)
+    baseline = box.bottom() - metrics.descent();
+  QPainterPath path;
+  path.addText(QPointF(x, baseline), deviceFont, text);
+  painter.fillPath(path, painter.pen().color());
+}
+
 // Each line on one line of its own, never wrapped, cut at the box's edge. The text is
 // drawn as it is: nothing in it is interpreted.
-void paintText(QPainter& painter, const ReportObject& o, double k) {
+void paintText(QPainter& painter, const ReportObject& o, double k, TextAs as) {
   if (o.lines.empty()) return;
   QFont font(QString::fromStdString(o.font.family));
   font.setPointSizeF(o.font.points);
   font.setBold(o.font.bold);
+  // Outlines keep the printer's unhinted shapes; glyphs are left to the device as before.
+  if (as == TextAs::Outlines) font.setHintingPreference(QFont::PreferNoHinting);
   painter.save();
   painter.setFont(font);
   painter.setPen(toQColor(o.font.colour));
@@ -62,12 +86,16 @@ void paintText(QPainter& painter, const ReportObject& o, double k) {
   const bool oneBox = o.lines.size() == 1 && o.linePitch <= 0;
   for (std::size_t i = 0; i < o.lines.size(); ++i) {
     const QRectF lineBox = oneBox ? inner : QRectF(inner.x(), inner.y() + static_cast<double>(i) * pitch, inner.width(), pitch);
-    painter.drawText(lineBox, alignment(o), QString::fromStdString(o.lines[i]));
+    const QString text = QString::fromStdString(o.lines[i]);
+    if (as == TextAs::Outlines)
+      paintOutline(painter, painter.font(), lineBox, alignment(o), text);
+    else
+      painter.drawText(lineBox, alignment(o), text);
   }
   painter.restore();
 }
 
-void paintObject(QPainter& painter, const ReportObject& o, double k) {
+void paintObject(QPainter& painter, const ReportObject& o, double k, TextAs as) {
   switch (o.kind) {
     case ObjectKind::Rectangle:
       paintBackground(painter, o, k);
@@ -78,19 +106,19 @@ void paintObject(QPainter& painter, const ReportObject& o, double k) {
       break;
     case ObjectKind::Text:
       paintBackground(painter, o, k);
-      paintText(painter, o, k);
+      paintText(painter, o, k, as);
       break;
   }
 }
 
 }  // namespace
 
-void paintPage(QPainter& painter, const report::PreparedPage& page) {
+void paintPage(QPainter& painter, const report::PreparedPage& page, TextAs text) {
   const double k = painter.device()->logicalDpiX() / 25.4;  // device pixels per millimetre
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
-  for (const ReportObject& o : page.objects) paintObject(painter, o, k);
+  for (const ReportObject& o : page.objects) paintObject(painter, o, k, text);
   painter.restore();
 }
 
@@ -102,14 +130,14 @@ QPageLayout pageLayout(const report::PreparedPage& page) {
   return QPageLayout(size, orientation, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
-bool paintPages(QPagedPaintDevice& device, const std::vector<report::PreparedPage>& pages) {
+bool paintPages(QPagedPaintDevice& device, const std::vector<report::PreparedPage>& pages, TextAs text) {
   if (pages.empty()) return true;
   device.setPageLayout(pageLayout(pages.front()));
   QPainter painter;
   if (!painter.begin(&device)) return false;
   for (std::size_t i = 0; i < pages.size(); ++i) {
     if (i > 0 && !device.newPage()) return false;
-    paintPage(painter, pages[i]);
+    paintPage(painter, pages[i], text);
   }
   return painter.end();
 }

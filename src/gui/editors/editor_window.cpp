@@ -12,8 +12,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cstring>
 
 #include "core/archive/archive_file.h"
+#include "core/editors/card_dates.h"
 #include "core/io/file.h"
 #include "core/log/log.h"
 #include "core/settings/settings_file.h"
@@ -166,7 +168,12 @@ void EditorWindow::buildBar() {
 
 void EditorWindow::runBarAction(BarAction action) {
   switch (action) {
-    case BarAction::Nuovo: newCard(); return;
+    case BarAction::Nuovo:
+      if (mayLeaveCard() && newCard()) {
+        showFromStart();
+        markUnchanged();
+      }
+      return;
     case BarAction::Salva: save(); return;
     case BarAction::Primo: move(Move::First); return;
     case BarAction::Indietro: move(Move::Previous); return;
@@ -372,6 +379,28 @@ void EditorWindow::loadCard(const Record& card, std::int64_t index) {
   }
   setPosition(index + 1);
   stored_ = card;
+  showFromStart();
+  markUnchanged();
+}
+
+void EditorWindow::markUnchanged() { shown_ = cardOnScreen(); }
+
+bool EditorWindow::isChanged() const {
+  if (!shown_) return false;
+  const Record now = cardOnScreen();
+  return std::memcmp(now.data(), shown_->data(), static_cast<std::size_t>(layout().size())) != 0;
+}
+
+bool EditorWindow::mayLeaveCard() {
+  if (!isChanged()) return true;
+  const auto answer = showMessage(this, MsgKind::Question, qstr(kUnsavedCard),
+                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  if (answer == QMessageBox::Yes) return save();
+  return answer == QMessageBox::No;
+}
+
+void EditorWindow::showFromStart() {
+  for (QLineEdit* edit : textFields_) edit->setCursorPosition(0);
 }
 
 Record EditorWindow::cardOnScreen() const {
@@ -407,9 +436,10 @@ void EditorWindow::clearCard() {
   field("Classe")->setFocus();
 }
 
-void EditorWindow::newCard() {
+bool EditorWindow::newCard() {
   clearCard();
   field("Classe")->setFocus();
+  return true;
 }
 
 void EditorWindow::clearConsignee() {
@@ -437,16 +467,30 @@ void EditorWindow::setPosition(std::optional<std::int64_t> position) {
 
 void EditorWindow::showAccessError() { showMessage(this, MsgKind::Critical, qstr(kAccessMessage)); }
 
-void EditorWindow::move(Move move) {
-  const std::string path = archivePath();
+std::optional<MoveOutcome> EditorWindow::plannedMove(Move move) {
   std::string error;
-  const std::int64_t count = countCards(path, layout().size(), &error);
+  const std::int64_t count = countCards(archivePath(), layout().size(), &error);
   if (count < 0) {
     logFailure("Scorri schede", error);
     showAccessError();
-    return;
+    return std::nullopt;
   }
-  const MoveOutcome outcome = decideMove(move, position_.value_or(0), count);
+  return decideMove(move, position_.value_or(0), count);
+}
+
+void EditorWindow::move(Move move) {
+  std::optional<MoveOutcome> planned = plannedMove(move);
+  if (!planned) return;
+  // Only a move that replaces the card asks about its changes. A save of a new card
+  // gives it a position, from which the move then starts.
+  if (planned->kind == MoveOutcome::Read && isChanged()) {
+    const std::optional<std::int64_t> before = position_;
+    if (!mayLeaveCard()) return;
+    if (position_ != before && !(planned = plannedMove(move))) return;
+  }
+  const MoveOutcome outcome = *planned;
+  const std::string path = archivePath();
+  std::string error;
   if (outcome.kind == MoveOutcome::Stay) return;
   if (outcome.kind == MoveOutcome::Empty) {
     if (outcome.clearPosition) setPosition(std::nullopt);
@@ -464,14 +508,34 @@ void EditorWindow::move(Move move) {
 
 SaveCheck EditorWindow::saveCheck(const Record&, std::optional<std::int64_t>) { return {}; }
 
-void EditorWindow::save() {
+bool EditorWindow::datesAccepted() {
+  const RecordLayout& rec = layout();
+  for (int f = 0; f < rec.fieldCount(); ++f) {
+    const FieldDef& def = rec.field(f);
+    if (def.kind != FieldKind::Text || def.shape != Shape::Date) continue;
+    QLineEdit* edit = textField(def.name);
+    const QString text = trimmedText(edit->text());
+    const std::string bytes = text.toStdString();
+    if (!hasDateShape(bytes) || dayOf(bytes)) continue;
+    QString caption = qstr(def.caption);
+    if (caption.endsWith(':')) caption.chop(1);
+    // Old archives hold such dates: the clerk may keep one and still save the card.
+    if (askYesNo(this, qstr(kImpossibleDate).arg(text, caption))) continue;
+    edit->setFocus();
+    return false;
+  }
+  return true;
+}
+
+bool EditorWindow::save() {
   for (const auto& required : description_.required) {
     QLineEdit* edit = field(required.field);
     if (!trimmedText(edit->text()).isEmpty()) continue;
     showMessage(this, MsgKind::Warning, qstr(required.message));
     edit->setFocus();
-    return;
+    return false;
   }
+  if (!datesAccepted()) return false;
   const Record card = cardOnScreen();
   const std::optional<std::int64_t> index = position_ ? std::optional(*position_ - 1) : std::nullopt;
   const Record* loaded = index && stored_ ? &*stored_ : nullptr;
@@ -479,16 +543,12 @@ void EditorWindow::save() {
   SaveOutcome outcome = saveCard(archivePath(), card, index, loaded, saveCheck(card, index), &error);
   // Another workstation saved this card meanwhile: the user decides whose version stays.
   if (outcome.kind == SaveOutcome::Changed) {
-    if (!askYesNo(this, qstr(kChangedElsewhere))) return;
+    if (!askYesNo(this, qstr(kChangedElsewhere))) return false;
     outcome = saveCard(archivePath(), card, index, nullptr, saveCheck(card, index), &error);
   }
   switch (outcome.kind) {
-    case SaveOutcome::Saved:
-      showSaved(card, outcome.index, index.has_value());
-      return;
-    case SaveOutcome::Refused:
-      saveRefused();
-      return;
+    case SaveOutcome::Saved: showSaved(card, outcome.index, index.has_value()); return true;
+    case SaveOutcome::Refused: saveRefused(); return false;
     case SaveOutcome::Changed:
     case SaveOutcome::Failed:
       logFailure("Salva scheda", error);
@@ -497,14 +557,16 @@ void EditorWindow::save() {
         showMessage(this, MsgKind::Warning, QString::fromUtf8(kArchiveBusy), QMessageBox::Ok);
       else
         showWriteFailure(this, error, MsgKind::Critical, qstr(kAccessMessage));
-      return;
+      return false;
   }
+  return false;
 }
 
 void EditorWindow::showSaved(const Record& card, std::int64_t index, bool wasStored) {
   // The position actually written: another workstation may have appended meanwhile.
   setPosition(index + 1);
   stored_ = card;
+  markUnchanged();
   showMessage(this, MsgKind::Information, qstr(wasStored ? description_.updatedMessage : description_.insertedMessage));
 }
 
@@ -535,18 +597,27 @@ void EditorWindow::showEvent(QShowEvent* event) {
   if (event->spontaneous()) return;
   clearCard();
   loadDefaults();
+  showFromStart();
+  markUnchanged();
   field("Classe")->setFocus();
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {
+  if (isVisible() && !mayLeaveCard()) {
+    event->ignore();
+    return;
+  }
   storeDefaults();
   FullScreenWindow::closeEvent(event);
   bringUp(sharedWindow(window_name::kAvvio));
 }
 
-void EditorWindow::openCalendar(QLineEdit* edit) {
+void EditorWindow::openCalendar(QLineEdit* edit, const QString& typed) {
   const CalendarTarget target = calendarModes_.value(edit);
-  runModal<TfrmCalendario>(this, [target](TfrmCalendario& calendar) { calendar.setTarget(target); });
+  runModal<TfrmCalendario>(this, [&](TfrmCalendario& calendar) {
+    calendar.setTarget(target);
+    calendar.typeFirst(typed);
+  });
   edit->setFocus();
 }
 
@@ -588,9 +659,7 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
           case Qt::Key_Meta:
           case Qt::Key_AltGr:
             return false;
-          default:
-            openCalendar(edit);
-            return true;
+          default: openCalendar(edit, key->text()); return true;
         }
       }
       if (enter) {

@@ -42,8 +42,12 @@ class EditorWindow : public FullScreenWindow, public CardEditor {
   // has asks through RecordEditor::field, which the build checks.
   QLineEdit* field(FieldName name) const { return textField(name.view()); }
   void loadCard(const Record& card, std::int64_t index) override;
+  bool mayLeaveCard() override;
   // The card as the controls hold it.
   Record cardOnScreen() const;
+  // Whether the card on screen differs from the card as it was loaded, last saved or
+  // prepared by New: its fields, its check box or its attachments.
+  bool isChanged() const;
   // The 1-based position of the card on screen in its archive; nothing for a new card.
   std::optional<std::int64_t> position() const { return position_; }
 
@@ -54,8 +58,9 @@ class EditorWindow : public FullScreenWindow, public CardEditor {
 
   // Empties the card but for the fields New keeps, and focuses the first vehicle field.
   void clearCard();
-  // New: clears the card and fills what the editor proposes.
-  virtual void newCard();
+  // New: clears the card and fills what the editor proposes; false when it could not and
+  // the screen is as it was.
+  virtual bool newCard();
   // Opens the window of a bar button that the editor handles itself: the search, the
   // pending list, the import, the preview, the print, the export, the numbering and the guide.
   virtual void openWindow(BarAction action) = 0;
@@ -94,12 +99,25 @@ class EditorWindow : public FullScreenWindow, public CardEditor {
   // The control's hint from the description, now shown on the hint line; empty if none.
   QString hintOf(QWidget* control);
   void wireField(QLineEdit* edit, const FieldDef& def);
+  // The move from the card shown, given the archive's count now; nothing when the
+  // archive cannot be read (the user has been told).
+  std::optional<MoveOutcome> plannedMove(Move move);
   void move(Move move);
-  void save();
+  // Save: true when the card was written.
+  bool save();
+  // Questions a date field that holds no day of the calendar; false when the user
+  // keeps the card from being saved.
+  bool datesAccepted();
+  // The card on screen becomes the one that later changes are measured against.
+  void markUnchanged();
+  // Each field shows the start of its text, as a clerk reads it.
+  void showFromStart();
   void showSaved(const Record& card, std::int64_t index, bool wasStored);
   void loadDefaults();
   void storeDefaults();
-  void openCalendar(QLineEdit* edit);
+  // Opens the calendar for a date field; the text of the key that opened it starts a
+  // date typed there.
+  void openCalendar(QLineEdit* edit, const QString& typed);
   void enterRing(QLineEdit* from);
 
   const EditorDescription& description_;
@@ -112,6 +130,8 @@ class EditorWindow : public FullScreenWindow, public CardEditor {
   // The stored card as it was loaded or last saved: Save compares it with the card
   // stored now to find another workstation's changes.
   std::optional<Record> stored_;
+  // The card as loaded, last saved or prepared by New: what isChanged compares with.
+  std::optional<Record> shown_;
   HintLine* hintLine_ = nullptr;  // panInfo
   std::vector<QLabel*> attachments_;  // lblFile01..03, lblDesc01..03
   QLineEdit* cardField_ = nullptr;    // the credit card number: digits only

@@ -65,7 +65,7 @@ QString attachmentStartFolder() {
 void forgetAttachmentFolder() { lastAttachmentFolder().clear(); }
 
 TfrmAllegaCartella::TfrmAllegaCartella(QWidget* parent)
-    : FramedDialog(634, 534, QColor(0xD3, 0xD3, 0xD3), Qt::white, parent) {
+    : FramedDialog(634, 534, colour::kDialogTop, Qt::white, parent) {
   setObjectName("frmAllegaCartella");
   setWindowTitle(QStringLiteral(" Allega file"));
 

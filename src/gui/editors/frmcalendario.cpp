@@ -2,6 +2,7 @@
 
 #include <QCalendarWidget>
 #include <QDate>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -37,7 +38,25 @@ TfrmCalendario::TfrmCalendario(QWidget* parent) : QDialog(parent) {
   calAppuntamenti_->setObjectName("calAppuntamenti");
   calAppuntamenti_->setGeometry(4, 4, 233, 200);
   calAppuntamenti_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+  // The calendar's own little date editor would take the digits typed here and turn
+  // them into odd dates; the window reads them itself.
+  calAppuntamenti_->setDateEditEnabled(false);
+  calAppuntamenti_->setDateRange(QDate(kFirstYear, 1, 1), QDate(kLastYear, 12, 31));
   calAppuntamenti_->setSelectedDate(QDate::currentDate());
+  calAppuntamenti_->installEventFilter(this);
+  for (QWidget* part : calAppuntamenti_->findChildren<QWidget*>()) part->installEventFilter(this);
+  // A day picked with the mouse or the arrows replaces what was typed.
+  connect(calAppuntamenti_, &QCalendarWidget::selectionChanged, this, [this] {
+    if (selecting_ || typed_.empty()) return;
+    typed_.clear();
+    showTyped();
+  });
+
+  lblDigitata_ = new QLabel(this);
+  lblDigitata_->setObjectName("lblDigitata");
+  lblDigitata_->setFont(fontOf(QStringLiteral("Verdana"), 9, true));
+  lblDigitata_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  lblDigitata_->setGeometry(133, 8, 110, 20);
 
   auto* annulla = new QPushButton(QStringLiteral("Annulla"), this);
   annulla->setObjectName("btnAnnulla");
@@ -56,6 +75,43 @@ TfrmCalendario::TfrmCalendario(QWidget* parent) : QDialog(parent) {
 
   connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
   connect(importa, &QPushButton::clicked, this, &TfrmCalendario::btnImportaDataClick);
+}
+
+void TfrmCalendario::typeFirst(const QString& text) {
+  if (text.size() == 1 && text.at(0).isDigit()) typeKey(0, text);
+}
+
+bool TfrmCalendario::typeKey(int key, const QString& text) {
+  if (key == Qt::Key_Backspace) {
+    if (typed_.erase()) showTyped();
+    return true;
+  }
+  if (text.size() != 1 || text.at(0).unicode() > 0x7F) return false;
+  const char c = static_cast<char>(text.at(0).unicode());
+  if (c != '/' && (c < '0' || c > '9')) return false;
+  if (typed_.type(c)) showTyped();
+  return true;
+}
+
+void TfrmCalendario::showTyped() {
+  lblDigitata_->setText(typed_.empty() ? QString() : QString::fromStdString(typed_.shown()));
+  const auto day = typed_.day();
+  if (!day) return;
+  selecting_ = true;
+  calAppuntamenti_->setSelectedDate(QDate(day->year, day->month, day->day));
+  selecting_ = false;
+}
+
+bool TfrmCalendario::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+    // Enter imports the day selected, unless a date is being typed that is no day yet.
+    if (typed_.empty() || typed_.day()) btnImportaDataClick();
+    return true;
+  }
+  if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return QDialog::eventFilter(watched, event);
+  return typeKey(key->key(), key->text()) || QDialog::eventFilter(watched, event);
 }
 
 void TfrmCalendario::paintEvent(QPaintEvent*) { paintGradient(this, Qt::white, QColor(0x46, 0x82, 0xB4)); }

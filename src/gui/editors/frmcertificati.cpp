@@ -32,7 +32,7 @@ void TfrmCertificati::setArchivePath(const QString& path) { lblFile_->setText(pa
 
 std::string TfrmCertificati::archivePath() const { return pathBytes(trimmedText(lblFile_->text())); }
 
-void TfrmCertificati::newCard() {
+bool TfrmCertificati::newCard() {
   std::string cause;
   const Numbering numbering = readNumbering(dataPath(kSettingsFile), &cause);
   if (!cause.empty()) logFailure("Nuovo", cause);
@@ -43,15 +43,18 @@ void TfrmCertificati::newCard() {
   const std::int64_t count = countCards(archivePath(), layout().size(), &error);
   if (count < 0) {
     logFailure("Nuovo certificato", error);
-    return showAccessError();
+    showAccessError();
+    return false;
   }
   clearCard();
   // One reading of the clock for both dates and both times.
   const QDateTime now = QDateTime::currentDateTime();
   const auto number = proposeCertificateNumber(numbering, count, now.date().year());
   if (!number) {
+    // The card is cleared already: the screen holds the new, unnumbered card.
     logFailure("Nuovo certificato", unusableStartCause(dataPath(kSettingsFile)));
-    return showAccessError();
+    showAccessError();
+    return true;
   }
   field("NumCert")->setText(QString::fromStdString(*number));
   const QString date = now.date().toString(kDateFormat);
@@ -61,6 +64,7 @@ void TfrmCertificati::newCard() {
   field("Ora")->setText(time);
   field("OraPresa")->setText(time);
   field("Classe")->setFocus();
+  return true;
 }
 
 SaveCheck TfrmCertificati::saveCheck(const Record& card, std::optional<std::int64_t> index) {

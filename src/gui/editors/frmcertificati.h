@@ -17,7 +17,7 @@ class TfrmCertificati : public RecordEditor<records::kCertificatoLayout> {
   void setArchivePath(const QString& path);
 
  protected:
-  void newCard() override;
+  bool newCard() override;
   void openWindow(BarAction action) override;
   SaveCheck saveCheck(const Record& card, std::optional<std::int64_t> index) override;
   void saveRefused() override;

@@ -21,10 +21,11 @@ TfrmDeleghe::TfrmDeleghe(QWidget* parent) : RecordEditor(kDelegheEditor, parent)
 
 std::string TfrmDeleghe::archivePath() const { return dataPath(kDelegheFile); }
 
-void TfrmDeleghe::newCard() {
+bool TfrmDeleghe::newCard() {
   clearCard();
   field("Data")->setText(QDate::currentDate().toString(kDateFormat));
   field("Classe")->setFocus();
+  return true;
 }
 
 void TfrmDeleghe::openWindow(BarAction action) {

@@ -12,7 +12,7 @@ class TfrmDeleghe : public RecordEditor<records::kDelegaLayout> {
   std::string archivePath() const override;
 
  protected:
-  void newCard() override;
+  bool newCard() override;
   void openWindow(BarAction action) override;
 };
 

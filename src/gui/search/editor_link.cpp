@@ -23,16 +23,22 @@ std::string archivePathOf(Archive archive) {
   return editor ? editor->archivePath() : std::string();
 }
 
-void showInEditor(Archive archive, const Record& card, std::int64_t index) {
-  if (CardEditor* editor = editorOf(archive)) editor->loadCard(card, index);
+bool showInEditor(Archive archive, const Record& card, std::int64_t index) {
+  CardEditor* editor = editorOf(archive);
+  if (!editor) return true;
+  if (!editor->mayLeaveCard()) return false;
+  editor->loadCard(card, index);
+  return true;
 }
 
 void importIntoEditor(Archive target, const Record& card, std::span<const FieldDef> fields) {
   CardEditor* editor = editorOf(target);
   if (!editor) return;
   for (const FieldDef& f : fields) {
-    if (auto* txt = ownControl<QLineEdit>(editor->editorWindow(), "txt" + qstr(f.name)))
+    if (auto* txt = ownControl<QLineEdit>(editor->editorWindow(), "txt" + qstr(f.name))) {
       txt->setText(QString::fromStdString(card.text(FieldName::of(f))));
+      txt->setCursorPosition(0);  // the start of the value in view, as a clerk reads it
+    }
   }
 }
 

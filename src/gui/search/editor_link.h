@@ -25,6 +25,10 @@ class CardEditor {
   virtual std::string archivePath() const = 0;
   // Shows a stored card: every control from the record, and its position.
   virtual void loadCard(const Record& card, std::int64_t index) = 0;
+  // Before the card on screen is replaced: when it holds unsaved changes, asks whether
+  // to save them. False when the card must stay (the user cancelled, or the save did
+  // not happen).
+  virtual bool mayLeaveCard() = 0;
 };
 
 // The editor of an archive; nullptr when the program has none (a window under test).
@@ -43,8 +47,9 @@ T* ownControl(QWidget* window, const QString& name) {
   return nullptr;
 }
 
-// Shows the card stored at index in the editor of its archive.
-void showInEditor(Archive archive, const Record& card, std::int64_t index);
+// Shows the card stored at index in the editor of its archive, once the editor may leave
+// the card it shows; false when it keeps it.
+bool showInEditor(Archive archive, const Record& card, std::int64_t index);
 
 // Writes each field of card among fields into the text field of the same name of the
 // editor of target, trimmed; nothing else of that editor changes.

@@ -22,7 +22,6 @@ namespace carvetra {
 
 namespace {
 
-const QColor kBackground(0xEE, 0xED, 0xED);
 const QColor kSlateBlue(0x6A, 0x5A, 0xCD);
 
 const char* const kAskExport =
@@ -65,7 +64,7 @@ QVariant ExportModel::headerData(int section, Qt::Orientation orientation, int r
 }
 
 ExportWindow::ExportWindow(const ExportKind& kind, GuideTopic topic, QWidget* parent)
-    : FramedDialog(862, 560, kBackground, kBackground, parent), kind_(kind) {
+    : FramedDialog(862, 560, colour::kDialogTop, Qt::white, parent), kind_(kind) {
   setObjectName(qstr(kind.objectName));
   setWindowTitle(qstr(kind.title));
   QWidget* panel = centredPanel("panContainer", 837, 533, this);

@@ -12,7 +12,7 @@
 namespace carvetra {
 
 PendingListWindow::PendingListWindow(const PendingKind& kind, QWidget* parent)
-    : FramedDialog(862, 560, Qt::black, Qt::white, parent), kind_(kind) {
+    : FramedDialog(862, 560, colour::kDialogTop, Qt::white, parent), kind_(kind) {
   setObjectName(qstr(kind.objectName));
   setWindowTitle(' ' + qstr(kind.listTitle));
   panContainer_ = new ResultPanel(false, this);
@@ -89,7 +89,8 @@ void PendingListWindow::done(int result) {
 
 void PendingListWindow::chosen(std::optional<std::int64_t> position) {
   Record card(layoutOf(kind_.archive));
-  if (position && readCard(path_, *position, card)) showInEditor(kind_.archive, card, *position);
+  // The editor kept its unsaved card: the list stays open, as it was.
+  if (position && readCard(path_, *position, card) && !showInEditor(kind_.archive, card, *position)) return;
   accept();
 }
 

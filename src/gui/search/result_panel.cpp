@@ -71,7 +71,7 @@ QVariant ResultModel::data(const QModelIndex& index, int role) const {
 ResultPanel::ResultPanel(bool withCount, QWidget* parent) : QWidget(parent) {
   setObjectName("panContainer");
   setGeometry(0, 0, 833, 529);
-  fillBackground(this, colour::kPale);
+  // Unfilled: the window's gradient shows through, from edge to edge.
 
   const QFont verdana = fontOf(QStringLiteral("Verdana"), 12);
   // Each instruction keeps to one line of the panel.

@@ -30,7 +30,7 @@ constexpr int kColumnWidth = 393;
 }  // namespace
 
 SearchWindow::SearchWindow(const SearchKind& kind, QWidget* parent)
-    : FramedDialog(862, 560, Qt::black, Qt::white, parent), kind_(kind) {
+    : FramedDialog(862, 560, colour::kDialogTop, Qt::white, parent), kind_(kind) {
   setObjectName(qstr(kind.objectName));
   setWindowTitle(qstr(kind.title));
   panAvvio_ = buildFilterPanel();
@@ -44,8 +44,13 @@ SearchWindow::SearchWindow(const SearchKind& kind, QWidget* parent)
 }
 
 QWidget* SearchWindow::buildFilterPanel() {
+  // The window's gradient shows through the panel, from edge to edge.
   QWidget* panel = centredPanel("panAvvio", 833, 529, this);
-  colourPanelWithLogo(panel, colour::kPale, bannerPicture(801, 56, trimmedText(qstr(kind_.title))), {16, 10});
+
+  auto* logo = new QLabel(panel);
+  logo->setObjectName("imgLogo");
+  logo->setPixmap(bannerPicture(801, 56, trimmedText(qstr(kind_.title))));
+  logo->setGeometry(16, 10, 801, 56);
   const QFont verdana = fontOf(QStringLiteral("Verdana"), 12);
   auto* intro = textLabel(QStringLiteral("Immettere nei campi prescelti una o più parole consecutive presenti "
                                          "nelle schede da trovare e premere il pulsante Cerca."),
@@ -160,8 +165,9 @@ void SearchWindow::chosen(std::optional<std::int64_t> position) {
       if (action.editor != caller_) continue;
       if (action.imports())
         importIntoEditor(action.editor, card, importedFields(layout, action));
-      else
-        showInEditor(action.editor, card, *position);
+      // The editor kept its unsaved card: the search stays open, as it was.
+      else if (!showInEditor(action.editor, card, *position))
+        return;
     }
   }
   accept();

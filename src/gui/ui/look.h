@@ -30,7 +30,7 @@ inline const QColor kFocus(0xFF, 0xFF, 0x00);        // yellow: the field with t
 inline const QColor kCard(0xD6, 0xE0, 0xEA);         // the light blue-grey panel of a card
 inline const QColor kInk(0x1F, 0x3A, 0x5F);          // section titles
 inline const QColor kDarkCyan(0x00, 0x8B, 0x8B);     // counts and captions of the searches
-inline const QColor kPale(0xF4, 0xF6, 0xF8);         // the filter and result panels
+inline const QColor kDialogTop(0xD3, 0xD3, 0xD3);    // light grey: the dialogs' gradient, down to white
 inline const QColor kLink(0x00, 0x00, 0x8B);         // dark blue
 inline const QColor kLinkPressed(0xFF, 0xA5, 0x00);  // orange while the mouse button is down
 }  // namespace colour

@@ -1,8 +1,11 @@
 #include "gui/ui/platform.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 #include <optional>
 
@@ -157,6 +160,47 @@ QMessageBox::StandardButton showMessage(QWidget* parent, MsgKind kind, const QSt
   return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
+namespace {
+
+const char* const kFileNotOpened =
+    "Attenzione: non è stato possibile aprire il file %1.\r\n\r\n"
+    "Verificare che sul computer sia installato un programma in grado di aprirlo.";
+const char* const kLinkNotOpened = "Attenzione: non è stato possibile aprire il collegamento %1.";
+
+// Tells the user, over the window they work in, that the desktop could not open the
+// target, and leaves the cause in the log.
+void reportNotOpened(const QString& target, bool isLink, const std::string& cause) {
+  logFailure(isLink ? "Apri collegamento" : "Apri file", cause);
+  showMessage(QApplication::activeWindow(), MsgKind::Warning,
+              QString::fromUtf8(isLink ? kLinkNotOpened : kFileNotOpened).arg(target), QMessageBox::Ok);
+}
+
+#ifndef _WIN32
+// Runs the desktop's opener, which says by its exit status whether a program took the
+// target (3: none for that kind). It is not waited for: it may stay until the program it
+// started ends, and it outlives this program.
+void runOpener(const QString& opener, const QString& argument, const QString& target, bool isLink) {
+  auto* process = new QProcess;
+  const std::string what = "xdg-open " + argument.toStdString();
+  QObject::connect(
+      process, &QProcess::finished, process, [process, target, isLink, what](int code, QProcess::ExitStatus status) {
+        process->deleteLater();
+        if (status == QProcess::NormalExit && code == 0) return;
+        reportNotOpened(target, isLink,
+                        what + ": exit status " + std::to_string(code) + (code == 3 ? " (no program for it)" : ""));
+      });
+  QObject::connect(process, &QProcess::errorOccurred, process,
+                   [process, target, isLink, what](QProcess::ProcessError e) {
+                     if (e != QProcess::FailedToStart) return;
+                     process->deleteLater();
+                     reportNotOpened(target, isLink, what + ": could not be started");
+                   });
+  process->start(opener, {argument});
+}
+#endif
+
+}  // namespace
+
 void openWithShell(const QString& command) {
   QString target = command;
   if (target.size() >= 2 && target.startsWith('"') && target.endsWith('"')) target = target.mid(1, target.size() - 2);
@@ -165,17 +209,23 @@ void openWithShell(const QString& command) {
     return;
   }
   const bool isLink = target.startsWith("mailto:", Qt::CaseInsensitive) || target.contains("://");
+  // A missing file is known before any desktop is asked.
+  if (!isLink && io::examineFollowing(pathBytes(target)).kind == io::Kind::Missing)
+    return reportNotOpened(target, false, "open " + pathBytes(target) + ": no such file");
   // A mailto: link is handed over as written: its subject and body are not encoded.
   // A local path goes as its bytes, so a folder whose name is not UTF-8 is still found;
   // Windows names its files in UTF-16, drive letters, backslashes and shares included.
 #ifdef _WIN32
   const QUrl url = isLink ? QUrl(target, QUrl::TolerantMode) : QUrl::fromLocalFile(QDir::fromNativeSeparators(target));
 #else
-  const QUrl url =
-      isLink ? QUrl(target, QUrl::TolerantMode)
-             : QUrl::fromEncoded("file://" + QByteArray::fromStdString(pathBytes(target)).toPercentEncoding("/"));
+  const QByteArray fileUrl = "file://" + QByteArray::fromStdString(pathBytes(target)).toPercentEncoding("/");
+  // The desktop's opener says by its exit status whether a program took the target.
+  const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+  if (!opener.isEmpty()) return runOpener(opener, isLink ? target : QString::fromLatin1(fileUrl), target, isLink);
+  const QUrl url = isLink ? QUrl(target, QUrl::TolerantMode) : QUrl::fromEncoded(fileUrl);
 #endif
-  QDesktopServices::openUrl(url);
+  if (!QDesktopServices::openUrl(url))
+    reportNotOpened(target, isLink, "the desktop opens nothing for " + url.toString().toStdString());
 }
 
 void endProgram() {

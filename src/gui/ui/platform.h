@@ -43,7 +43,10 @@ inline bool askYesNo(QWidget* parent, const QString& text) {
 }
 
 // Hands a file path, web address or "mailto:" link to the desktop; surrounding double
-// quotes are removed first. The outcome is not examined.
+// quotes are removed first. What the desktop cannot open (a missing file, no program for
+// that kind of file or address) is said to the user in a warning over the active window
+// and its cause logged; the desktop's opener tells by its exit status, so the warning
+// may come a moment later.
 void openWithShell(const QString& command);
 
 // Ends the program.

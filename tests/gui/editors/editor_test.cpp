@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "core/archive/archive_file.h"
+#include "core/editors/editor_logic.h"
 #include "core/ini/ini.h"
 #include "gui/app/frmavvio.h"
 #include "gui/editors/frmcertificati.h"
@@ -152,7 +153,9 @@ TEST_F(EditorTest, EachRequiredFieldIsCheckedInOrder) {
       edit->setText("x");
     }
     EXPECT_EQ(position(editor), "");
+    answers = {QMessageBox::No};  // the card is left unsaved
     editor->close();
+    EXPECT_EQ(takeMessage().text, qstr(kUnsavedCard));
   }
   EXPECT_EQ(countCards(dir.file("Veicoli.pro"), 3378), 0);
   EXPECT_EQ(countCards(dir.file("Deleghe.pro"), 3733), 0);
@@ -324,6 +327,7 @@ TEST_F(EditorTest, DefaultsTravelBetweenTheDelegationAndCertificateEditors) {
   type(deleghe, "ProvNascCon", "bo");
   type(deleghe, "Impresa", "Autodemolizioni Emilia srl");
   type(deleghe, "Classe", "Autovettura");  // not remembered
+  answers = {QMessageBox::No};             // the card itself is left unsaved
   click(deleghe, "cmdEsci");
   EXPECT_FALSE(deleghe->isVisible());
 
@@ -340,6 +344,7 @@ TEST_F(EditorTest, DefaultsTravelBetweenTheDelegationAndCertificateEditors) {
   EXPECT_EQ(text(certificati, "Impresa"), "Autodemolizioni Emilia srl");
   EXPECT_EQ(text(certificati, "Classe"), "");
   type(certificati, "Consegnatario", "Neri Paolo");
+  answers = {QMessageBox::No};
   certificati->close();
   ASSERT_TRUE(ini.load(dir.file("Carvetra.ini")));
   EXPECT_EQ(ini.value("Certificati", "Consegnatario"), "Neri Paolo");
@@ -358,6 +363,7 @@ TEST_F(EditorTest, NewKeepsTheDelegateAndResetClearsOnlyIt) {
   type(deleghe, "ViaCon", "Via Roma 1");
   type(deleghe, "Targa", "AA111AA");
   type(deleghe, "Impresa", "Emilia srl");
+  answers = {QMessageBox::No};
   click(deleghe, "cmdNuovo");
   EXPECT_EQ(text(deleghe, "Targa"), "");
   EXPECT_EQ(text(deleghe, "Consegnatario"), "Verdi Luca");
@@ -411,7 +417,11 @@ TEST_F(EditorTest, AStartNewCannotUseFailsAfterClearingTheCard) {
     test::writeBytes(dir.file("Carvetra.ini"), std::string("[Numerazione Certificati]\r\nInizio=") + start + "\r\n");
     auto* editor = openCertificates();
     type(editor, "Targa", "AA111AA");
+    answers = {QMessageBox::No};  // the typed card is left unsaved
     click(editor, "cmdNuovo");
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].text, qstr(kUnsavedCard));
+    messages.erase(messages.begin());
     const ShownMessage m = takeMessage();
     EXPECT_EQ(m.kind, MsgKind::Critical);
     EXPECT_TRUE(m.text.startsWith("Attenzione: il sistema non permette di accedere all'archivio."));
