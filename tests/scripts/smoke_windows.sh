@@ -119,8 +119,9 @@ step "prefisso Wine"
 wine wineboot --init > /dev/null 2>&1 || true
 wineserver -w
 
-# A folder name that is not ASCII, as offices have ("Città", the euro sign).
-folder="$work/Autodemolizioni Città €"
+# A folder name that is not ASCII ("Città", the euro sign); NSIS takes /D= only unquoted,
+# so without blanks here.
+folder="$work/AutodemolizioniCittà€"
 step "installazione silenziosa in $folder"
 wine "$setup" /S "/D=$(win_path "$folder")" || fail "il programma di installazione non è riuscito"
 wineserver -w
