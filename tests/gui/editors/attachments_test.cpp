@@ -197,7 +197,7 @@ TEST_F(AttachmentsTest, ALargeFileIsCopiedUnderAProgressWindow) {
   test::writeBytes(big, "inizio");
   ASSERT_EQ(::truncate(big.c_str(), std::int64_t{64} << 20), 0);
   choose(big);
-  auto w = openFor(veicoli.get(), "veicoli");
+  auto w = openFor(veicoli.get(), Archive::Veicoli);
   QStringList seen;
   QTimer watch;
   QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -225,7 +225,7 @@ TEST_F(AttachmentsTest, AnnullaStopsALargeCopyAndLeavesNothingBehind) {
   ASSERT_EQ(::truncate(big.c_str(), std::int64_t{1} << 30), 0);
   choose(big);
   setLabels(veicoli.get(), {"a.pdf", "", "", "", "", ""});
-  auto w = openFor(veicoli.get(), "veicoli");
+  auto w = openFor(veicoli.get(), Archive::Veicoli);
   bool pressed = false;
   QTimer watch;
   QObject::connect(&watch, &QTimer::timeout, [&] {

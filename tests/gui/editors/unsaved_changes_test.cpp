@@ -180,14 +180,21 @@ class UnsavedChangesTest : public test::GuiFixture {
     });
   }
 
+  // The bar's keys work from any field: the make of the vehicle, which all three have.
+  static QWidget* typingField(EditorWindow* editor) {
+    auto* field = editor->findChild<QLineEdit*>("txtMarca");
+    field->setFocus();
+    return field;
+  }
+
   void leave(EditorWindow* editor, const EditorCase& e, Leave how) {
     switch (how) {
       case Leave::Primo: return click(editor, "cmdPrimo");
       case Leave::Indietro: return click(editor, "cmdIndietro");
       case Leave::Avanti: return click(editor, "cmdAvanti");
       case Leave::Ultimo: return click(editor, "cmdUltimo");
-      case Leave::KeyAvanti: return QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
-      case Leave::KeyPrimo: return QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home, Qt::ControlModifier);
+      case Leave::KeyAvanti: return QTest::keyClick(typingField(editor), Qt::Key_PageDown, Qt::ControlModifier);
+      case Leave::KeyPrimo: return QTest::keyClick(typingField(editor), Qt::Key_Home, Qt::ControlModifier);
       case Leave::Nuovo: return click(editor, "cmdNuovo");
       case Leave::Esci: return click(editor, "cmdEsci");
       case Leave::CloseBox: editor->close(); return;  // what the window's close box and Alt+F4 send

@@ -73,7 +73,7 @@ TEST_F(DiskFullTest, AnAttachmentThatDoesNotFitSaysTheDiskIsFullAndIsNotNamed) {
   test::TempDir source;
   test::writeBytes(source.file("verbale.pdf"), std::string(256 * 1024, 'p'));
   attachmentFileChooser() = [&](QFileDialog&) { return QString::fromStdString(source.file("verbale.pdf")); };
-  auto w = open<TfrmAllegaCartella>(veicoli.get(), "veicoli");
+  auto w = open<TfrmAllegaCartella>(veicoli.get(), Archive::Veicoli);
   {
     test::FileSizeLimit full(64 * 1024);
     click(w.get(), "btnSfoglia01");

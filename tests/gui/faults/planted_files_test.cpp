@@ -157,9 +157,12 @@ TEST_P(PlantedFiles, TheSettingsFileIsLeftAsItIs) {
   activate(deleghe.get());
   EXPECT_TRUE(text(deleghe.get(), "txtImpresa").isEmpty());
   type(deleghe.get(), "txtImpresa", "Rossi srl");
+  answers = {QMessageBox::No};  // the card itself stays unsaved
   deleghe->close();
-  // Storing the remembered data is no action of the user's: nothing is shown.
-  EXPECT_TRUE(messages.empty());
+  // Storing the remembered data is no action of the user's: nothing is shown but the
+  // question about the unsaved card.
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].kind, MsgKind::Question);
   const std::string log = test::readBytes(dir.file("Carvetra.log"));
   EXPECT_NE(log.find("Ricorda dati: "), std::string::npos) << log;
   EXPECT_NE(log.find(path), std::string::npos) << log;
