@@ -181,7 +181,10 @@ class UnsavedChangesTest : public test::GuiFixture {
   }
 
   // The bar's keys work from any field: the make of the vehicle, which all three have.
+  // A window just closed (the attachments) may have left no window active.
   static QWidget* typingField(EditorWindow* editor) {
+    editor->activateWindow();
+    QApplication::processEvents();
     auto* field = editor->findChild<QLineEdit*>("txtMarca");
     field->setFocus();
     return field;
