@@ -15,8 +15,7 @@ namespace carvetra::bench {
 
 class BenchArchives {
  public:
-  BenchArchives()
-      : folder_(std::filesystem::temp_directory_path() / ("carvetra-bench-" + std::to_string(::getpid()))) {
+  BenchArchives() : folder_(std::filesystem::temp_directory_path() / ("carvetra-bench-" + std::to_string(::getpid()))) {
     std::filesystem::create_directories(folder_);
   }
   ~BenchArchives() {

@@ -11,30 +11,46 @@ namespace carvetra::bench {
 
 namespace {
 
-constexpr std::array kSurnames = {"Rossi", "Russo", "Ferrari", "Esposito", "Bianchi", "Romano", "Colombo",
-                                  "Ricci", "Marino", "Greco", "Bruno", "Gallo", "Conti", "De Luca", "Costa",
-                                  "Giordano", "Mancini", "Rizzo", "Lombardi", "Moretti", "Barbieri", "Fontana",
-                                  "Santoro", "Mariani", "Rinaldi", "Caruso", "Ferrara", "Gal\xC3\xAC", "Martini",
-                                  "Leone", "Longo", "Gentile", "Martinelli", "Vitale", "Lombardo", "Serra"};
-constexpr std::array kNames = {"Mario", "Luca", "Giuseppe", "Giovanni", "Anna", "Francesca", "Marco", "Paola",
-                               "Andrea", "Laura", "Stefano", "Chiara", "Nicol\xC3\xB2", "Elena", "Davide", "Sara",
-                               "Matteo", "Giulia", "Alessandro", "Valentina", "Federico", "Martina"};
-constexpr std::array kPlaces = {"Roma", "Milano", "Napoli", "Torino", "Palermo", "Genova", "Bologna", "Firenze",
-                                "Bari", "Catania", "Venezia", "Verona", "Messina", "Padova", "Trieste", "Brescia",
-                                "Forl\xC3\xAC", "Cant\xC3\xB9", "Parma", "Modena", "Reggio Emilia", "Perugia"};
-constexpr std::array kProvinces = {"RM", "MI", "NA", "TO", "PA", "GE", "BO", "FI", "BA", "CT", "VE", "VR",
-                                   "ME", "PD", "TS", "BS", "FC", "CO", "PR", "MO", "RE", "PG"};
-constexpr std::array kMakes = {"Fiat", "Lancia", "Alfa Romeo", "Volkswagen", "Ford", "Opel", "Renault",
-                               "Peugeot", "Citro\xC3\xABn", "Toyota", "Mercedes", "BMW", "Audi", "Seat"};
-constexpr std::array kModels = {"Panda", "Punto", "Ypsilon", "Giulietta", "Golf", "Fiesta", "Corsa", "Clio",
-                                "206", "C3", "Yaris", "Classe A", "Serie 1", "A3", "Ibiza", "Tipo", "500"};
+constexpr std::array kSurnames = {
+    "Rossi",       "Russo",   "Ferrari",  "Esposito", "Bianchi", "Romano",     "Colombo",  "Ricci",    "Marino",
+    "Greco",       "Bruno",   "Gallo",    "Conti",    "De Luca", "Costa",      "Giordano", "Mancini",  "Rizzo",
+    "Lombardi",    "Moretti", "Barbieri", "Fontana",  "Santoro", "Mariani",    "Rinaldi",  "Caruso",   "Ferrara",
+    "Gal\xC3\xAC", "Martini", "Leone",    "Longo",    "Gentile", "Martinelli", "Vitale",   "Lombardo", "Serra"};
+constexpr std::array kNames = {"Mario",         "Luca",      "Giuseppe", "Giovanni", "Anna",    "Francesca",
+                               "Marco",         "Paola",     "Andrea",   "Laura",    "Stefano", "Chiara",
+                               "Nicol\xC3\xB2", "Elena",     "Davide",   "Sara",     "Matteo",  "Giulia",
+                               "Alessandro",    "Valentina", "Federico", "Martina"};
+constexpr std::array kPlaces = {"Roma",    "Milano",  "Napoli",        "Torino",  "Palermo",      "Genova",
+                                "Bologna", "Firenze", "Bari",          "Catania", "Venezia",      "Verona",
+                                "Messina", "Padova",  "Trieste",       "Brescia", "Forl\xC3\xAC", "Cant\xC3\xB9",
+                                "Parma",   "Modena",  "Reggio Emilia", "Perugia"};
+constexpr std::array kProvinces = {"RM", "MI", "NA", "TO", "PA", "GE", "BO", "FI", "BA", "CT", "VE",
+                                   "VR", "ME", "PD", "TS", "BS", "FC", "CO", "PR", "MO", "RE", "PG"};
+constexpr std::array kMakes = {"Fiat",    "Lancia",         "Alfa Romeo", "Volkswagen", "Ford", "Opel", "Renault",
+                               "Peugeot", "Citro\xC3\xABn", "Toyota",     "Mercedes",   "BMW",  "Audi", "Seat"};
+constexpr std::array kModels = {"Panda", "Punto", "Ypsilon",  "Giulietta", "Golf", "Fiesta", "Corsa", "Clio", "206",
+                                "C3",    "Yaris", "Classe A", "Serie 1",   "A3",   "Ibiza",  "Tipo",  "500"};
 constexpr std::array kClasses = {"Autovettura", "Autocarro", "Motociclo", "Ciclomotore", "Rimorchio"};
-constexpr std::array kStreets = {"Via Roma", "Via Garibaldi", "Corso Italia", "Via Mazzini", "Piazza Dante",
-                                 "Via Verdi", "Viale della Libert\xC3\xA0", "Via Cavour"};
-constexpr std::array kNotes = {"", "", "", "Veicolo incidentato", "Manca il libretto", "Ritiro a domicilio",
-                               "Pratica urgente", "Cliente da richiamare in mattinata",
-                               "Radiazione gi\xC3\xA0 richiesta", "Consegna chiavi di scorta",
-                               "Ritiro da officina F.lli Neri & C.", "Targhe < 2 (una smarrita)"};
+constexpr std::array kStreets = {"Via Roma",
+                                 "Via Garibaldi",
+                                 "Corso Italia",
+                                 "Via Mazzini",
+                                 "Piazza Dante",
+                                 "Via Verdi",
+                                 "Viale della Libert\xC3\xA0",
+                                 "Via Cavour"};
+constexpr std::array kNotes = {"",
+                               "",
+                               "",
+                               "Veicolo incidentato",
+                               "Manca il libretto",
+                               "Ritiro a domicilio",
+                               "Pratica urgente",
+                               "Cliente da richiamare in mattinata",
+                               "Radiazione gi\xC3\xA0 richiesta",
+                               "Consegna chiavi di scorta",
+                               "Ritiro da officina F.lli Neri & C.",
+                               "Targhe < 2 (una smarrita)"};
 constexpr std::array kDocuments = {"Carta d'identit\xC3\xA0", "Patente di guida", "Passaporto"};
 
 class Dice {
@@ -42,7 +58,9 @@ class Dice {
   Dice(std::uint64_t seed, std::int64_t index) : rng_(seed * 1000003u + static_cast<std::uint64_t>(index)) {}
   int below(int n) { return static_cast<int>(rng_() % static_cast<std::uint64_t>(n)); }
   template <class A>
-  const char* pick(const A& items) { return items[below(static_cast<int>(items.size()))]; }
+  const char* pick(const A& items) {
+    return items[below(static_cast<int>(items.size()))];
+  }
   bool chance(int percent) { return below(100) < percent; }
   std::string digits(int n) {
     std::string s;
@@ -81,8 +99,8 @@ void person(Record& r, Dice& d, const char* suffix, const char* nameField) {
   const int place = d.below(static_cast<int>(kPlaces.size()));
   setIf(r, ("LuogoNasc" + s).c_str(), kPlaces[place]);
   setIf(r, ("ProvNasc" + s).c_str(), kProvinces[place]);
-  setIf(r, ("CodFisc" + s).c_str(), d.letters(6) + d.digits(2) + d.letters(1) + d.digits(2) + d.letters(1) +
-                                        d.digits(3) + d.letters(1));
+  setIf(r, ("CodFisc" + s).c_str(),
+        d.letters(6) + d.digits(2) + d.letters(1) + d.digits(2) + d.letters(1) + d.digits(3) + d.letters(1));
   const int home = d.below(static_cast<int>(kPlaces.size()));
   setIf(r, ("ComuneRes" + s).c_str(), kPlaces[home]);
   setIf(r, ("ProvRes" + s).c_str(), kProvinces[home]);

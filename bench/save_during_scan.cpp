@@ -81,8 +81,9 @@ void report(const char* what, std::vector<Round> rounds, double alone) {
   std::sort(rounds.begin(), rounds.end(), [](const Round& a, const Round& b) { return a.save < b.save; });
   double longestScan = 0;
   for (const Round& r : rounds) longestScan = std::max(longestScan, r.scan);
-  std::printf("%-13s search alone %8.1f ms | with a save: search up to %8.1f ms, save waits median %7.1f ms, max %7.1f ms\n",
-              what, alone, longestScan, rounds[rounds.size() / 2].save, rounds.back().save);
+  std::printf(
+      "%-13s search alone %8.1f ms | with a save: search up to %8.1f ms, save waits median %7.1f ms, max %7.1f ms\n",
+      what, alone, longestScan, rounds[rounds.size() / 2].save, rounds.back().save);
 }
 
 }  // namespace

@@ -61,12 +61,14 @@ void BM_Search(benchmark::State& state, Archive archive) {
     CardFilter filter(layoutOf(archive));
     for (const auto& [field, text] : typed) filter.add(field, text);
     ResultList list;
-    collectLines(path, kind.line, [&filter](const std::uint8_t* record) { return filter.accepts(record); }, list);
+    collectLines(
+        path, kind.line, [&filter](const std::uint8_t* record) { return filter.accepts(record); }, list);
     listed = list.size();
     benchmark::DoNotOptimize(list);
   }
   state.counters["listed"] = static_cast<double>(listed);
-  state.counters["cards/s"] = benchmark::Counter(static_cast<double>(cards), benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["cards/s"] =
+      benchmark::Counter(static_cast<double>(cards), benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK_CAPTURE(BM_Search, veicoli, Archive::Veicoli)
     ->ArgsProduct({{1000, 10000, 100000}, {1, 3, 10}})
@@ -91,20 +93,32 @@ void BM_PendingList(benchmark::State& state, const PendingKind& (*which)()) {
   std::size_t lines = 0;
   for (auto _ : state) {
     ResultList list;
-    collectLines(path, kind.line, [&](const std::uint8_t* record) {
-      return trimmed(slotBytes(layout, record, flag)) == listed;
-    }, list);
+    collectLines(
+        path, kind.line, [&](const std::uint8_t* record) { return trimmed(slotBytes(layout, record, flag)) == listed; },
+        list);
     lines = list.size();
     benchmark::DoNotOptimize(list);
   }
   state.counters["listed"] = static_cast<double>(lines);
 }
 BENCHMARK_CAPTURE(BM_PendingList, daricontattare, &daRicontattare)
-    ->Arg(1000)->Arg(10000)->Arg(100000)->ArgName("cards")->Unit(benchmark::kMillisecond);
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->ArgName("cards")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PendingList, nonfirmate, &nonFirmate)
-    ->Arg(1000)->Arg(10000)->Arg(100000)->ArgName("cards")->Unit(benchmark::kMillisecond);
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->ArgName("cards")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PendingList, nonconsegnati, &nonConsegnati)
-    ->Arg(1000)->Arg(10000)->Arg(100000)->ArgName("cards")->Unit(benchmark::kMillisecond);
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->ArgName("cards")
+    ->Unit(benchmark::kMillisecond);
 
 void BM_FindNextThroughTheWholeList(benchmark::State& state) {
   ResultList list;
@@ -124,7 +138,11 @@ void BM_ExportPreview(benchmark::State& state, const ExportKind& (*which)()) {
   }
 }
 BENCHMARK_CAPTURE(BM_ExportPreview, veicoli, &expVeicoli)
-    ->Arg(1000)->Arg(10000)->Arg(100000)->ArgName("cards")->Unit(benchmark::kMillisecond);
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->ArgName("cards")
+    ->Unit(benchmark::kMillisecond);
 
 // The whole export of an archive to its ".xls": the table read, then the file written.
 void BM_Export(benchmark::State& state, const ExportKind& (*which)()) {
@@ -140,11 +158,23 @@ void BM_Export(benchmark::State& state, const ExportKind& (*which)()) {
   std::filesystem::remove(out);
 }
 BENCHMARK_CAPTURE(BM_Export, veicoli, &expVeicoli)
-    ->Arg(1000)->Arg(10000)->Arg(100000)->ArgName("cards")->Unit(benchmark::kMillisecond);
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->ArgName("cards")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Export, deleghe, &expDeleghe)
-    ->Arg(1000)->Arg(10000)->Arg(100000)->ArgName("cards")->Unit(benchmark::kMillisecond);
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->ArgName("cards")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Export, certificati, &expCertificati)
-    ->Arg(1000)->Arg(10000)->Arg(100000)->ArgName("cards")->Unit(benchmark::kMillisecond);
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->ArgName("cards")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace carvetra::bench

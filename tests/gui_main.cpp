@@ -1,7 +1,8 @@
 // The window tests run headless on real widgets.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QLocale>
-#include <gtest/gtest.h>
 
 namespace {
 

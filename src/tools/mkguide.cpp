@@ -7,16 +7,16 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QImage>
-#include <QScreen>
-#include <QTemporaryDir>
-#include <QTextTable>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextImageFormat>
+#include <QTextTable>
 #include <QUrl>
 #include <cstdio>
 #include <map>
@@ -138,8 +138,8 @@ QTextTable* writeTitlePage(QTextDocument& doc, QTextCursor& cursor) {
   format.setBorderStyle(QTextFrameFormat::BorderStyle_None);
   format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
   format.setCellPadding(2);
-  format.setColumnWidthConstraints({QTextLength(QTextLength::PercentageLength, 90),
-                                    QTextLength(QTextLength::PercentageLength, 10)});
+  format.setColumnWidthConstraints(
+      {QTextLength(QTextLength::PercentageLength, 90), QTextLength(QTextLength::PercentageLength, 10)});
   const int rows = static_cast<int>(std::size(carvetra::kAllGuideTopics));
   QTextTable* index = cursor.insertTable(rows, 2, format);
   int chapter = 0;

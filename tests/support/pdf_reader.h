@@ -62,8 +62,7 @@ inline PdfText readPdfText(const QString& pdf) {
 inline std::vector<PdfWord> wordsIn(const PdfText& text, int page, const report::Box& box) {
   std::vector<PdfWord> found;
   for (const PdfWord& w : text.words)
-    if (w.page == page && w.xMid() >= box.x && w.xMid() <= box.right() && w.yMid() >= box.y &&
-        w.yMid() <= box.bottom())
+    if (w.page == page && w.xMid() >= box.x && w.xMid() <= box.right() && w.yMid() >= box.y && w.yMid() <= box.bottom())
       found.push_back(w);
   std::sort(found.begin(), found.end(), [](const PdfWord& a, const PdfWord& b) { return a.xMin < b.xMin; });
   return found;

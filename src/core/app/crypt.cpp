@@ -56,8 +56,6 @@ std::optional<std::string> unscramblePassword(std::string_view hex) {
   return plain;
 }
 
-std::string normalisedPassword(std::string_view utf8Typed) {
-  return trim(asciiUpper(toCp1252(utf8Typed)));
-}
+std::string normalisedPassword(std::string_view utf8Typed) { return trim(asciiUpper(toCp1252(utf8Typed))); }
 
 }  // namespace carvetra

@@ -200,8 +200,7 @@ std::string_view guideTitle(GuideTopic topic) {
     case GuideTopic::Certificati: return "Applicazione Certificati di Rottamazione.";
     case GuideTopic::EsportaVeicoli: return "Esportazione archivio veicoli e proprietari in Microsoft Excel.";
     case GuideTopic::EsportaDeleghe: return "Esportazione archivio deleghe per demolizioni in Microsoft Excel.";
-    case GuideTopic::EsportaCertificati:
-      return "Esportazione archivio Certificati di Rottamazione in Microsoft Excel.";
+    case GuideTopic::EsportaCertificati: return "Esportazione archivio Certificati di Rottamazione in Microsoft Excel.";
     case GuideTopic::CopieSicurezza: return "Copie di sicurezza";
     case GuideTopic::MessaggiErrore: return "Messaggi di errore";
     case GuideTopic::Tasti: return "Tasti di scelta rapida";

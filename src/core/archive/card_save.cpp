@@ -65,12 +65,9 @@ class CardSave {
   std::optional<SaveOutcome> checked(std::int64_t count) {
     if (!check_) return std::nullopt;
     switch (check_(file_, count)) {
-      case CheckVerdict::Pass:
-        return std::nullopt;
-      case CheckVerdict::Refuse:
-        return SaveOutcome{SaveOutcome::Refused};
-      case CheckVerdict::Fail:
-        return failed();
+      case CheckVerdict::Pass: return std::nullopt;
+      case CheckVerdict::Refuse: return SaveOutcome{SaveOutcome::Refused};
+      case CheckVerdict::Fail: return failed();
     }
     return failed();
   }

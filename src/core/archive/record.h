@@ -116,7 +116,9 @@ constexpr auto S = Shape::Short;
 constexpr auto D = Shape::Date;
 
 // The vehicle, the person blocks (owner "Pro", delegate or consignee "Con") and the
-// attachments are laid out alike in every record that has them.
+// attachments are laid out alike in every record that has them. One field a line, as
+// in the tables below.
+// clang-format off
 #define CARVETRA_VEHICLE_FIELDS                          \
   FieldDef{"Classe", 30, "Classe veicolo:", T, N},       \
       FieldDef{"Marca", 50, "Marca:", T, N},             \
@@ -145,6 +147,7 @@ constexpr auto D = Shape::Date;
   FieldDef{"File01", 250, "", A, N}, FieldDef{"File02", 250, "", A, N},                \
       FieldDef{"File03", 250, "", A, N}, FieldDef{"Desc01", 250, "", A, N},            \
       FieldDef{"Desc02", 250, "", A, N}, FieldDef{"Desc03", 250, "", A, N}
+// clang-format on
 
 inline constexpr auto kVeicolo = tableOf(std::array{
     CARVETRA_VEHICLE_FIELDS,

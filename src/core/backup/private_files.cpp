@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "core/archive/record.h"
-#include "core/settings/settings_keys.h"
 #include "core/io/file.h"
 #include "core/io/whole_file.h"
+#include "core/settings/settings_keys.h"
 
 namespace carvetra {
 

@@ -13,7 +13,7 @@ constexpr std::size_t kLength = 16;
 
 // Values of "A" to "Z" at the odd positions (1, 3, ..., 15) and at the even ones;
 // the digits "0" to "9" count like "A" to "J".
-constexpr std::array<int, 26> kOdd = {1,  0, 5,  7,  9,  13, 15, 17, 19, 21, 2,  4,  18,
+constexpr std::array<int, 26> kOdd = {1,  0,  5, 7, 9, 13, 15, 17, 19, 21, 2,  4,  18,
                                       20, 11, 3, 6, 8, 12, 14, 16, 10, 22, 25, 24, 23};
 
 // The value of a character, or -1 when the tables do not know it. The seven
@@ -27,8 +27,7 @@ int valueAt(char c, bool odd) {
   return odd ? kOdd[static_cast<std::size_t>(index)] : index;
 }
 
-const char* const kLengthMessage =
-    "Attenzione: il codice fiscale deve essere composto da 16 caratteri alfanumerici.";
+const char* const kLengthMessage = "Attenzione: il codice fiscale deve essere composto da 16 caratteri alfanumerici.";
 const char* const kValidMessage = "Il codice fiscale digitato \xC3\xA8 VALIDO.";
 const char* const kInvalidMessage = "Attenzione: il codice fiscale digitato \xC3\xA8 ERRATO.";
 
@@ -50,8 +49,7 @@ CheckResult checkCodiceFiscale(std::string_view fieldText) {
   // A character outside the tables (a blank, a hyphen, an accented letter) cannot be
   // part of a right code: the code is wrong, not short.
   const auto letter = codiceFiscaleCheckLetter(std::string_view(code).substr(0, kLength - 1));
-  if (code.size() == kLength && letter && *letter == code[kLength - 1])
-    return {CheckOutcome::Valid, kValidMessage};
+  if (code.size() == kLength && letter && *letter == code[kLength - 1]) return {CheckOutcome::Valid, kValidMessage};
   return {CheckOutcome::Invalid, kInvalidMessage};
 }
 

@@ -229,8 +229,7 @@ class DocumentBuilder {
              HAlign::Left, p.points});
   }
 
-  void fixedText(Box box, double points, std::string_view text, HAlign h = HAlign::Left,
-                 VAlign v = VAlign::Top) {
+  void fixedText(Box box, double points, std::string_view text, HAlign h = HAlign::Left, VAlign v = VAlign::Top) {
     objects_.push_back(textObject(box, points, text, h, v));
   }
 
@@ -343,11 +342,13 @@ DocumentTemplate delegationTemplate() {
   b.fields(kDelegationCentre);
 
   b.frame(191, 24.6);
-  boxLine(b, 193, "La presente delega ha valore a condizione che, alla data di consegna del veicolo, una volta verificata");
+  boxLine(b, 193,
+          "La presente delega ha valore a condizione che, alla data di consegna del veicolo, una volta verificata");
   boxLine(b, 198,
           "la regolarit\xC3\xA0 dei documenti ricevuti, il titolare del Centro di Raccolta rilasci al sottoscritto "
           "il Certificato di");
-  boxLine(b, 203, "Rottamazione e si impegni a provvedere, entro e non oltre i successivi trenta giorni, alla richiesta di");
+  boxLine(b, 203,
+          "Rottamazione e si impegni a provvedere, entro e non oltre i successivi trenta giorni, alla richiesta di");
   boxLine(b, 208, "cancellazione del veicolo dal PRA.");
   b.frame(218, 14.6);
   boxLine(b, 220,

@@ -13,9 +13,7 @@ namespace {
 // Lengths that differ by less than this are the same: sums of millimetres in doubles.
 constexpr double kEpsilon = 1e-6;
 
-bool sameName(std::string_view a, std::string_view b) {
-  return !a.empty() && asciiLower(a) == asciiLower(b);
-}
+bool sameName(std::string_view a, std::string_view b) { return !a.empty() && asciiLower(a) == asciiLower(b); }
 
 bool isMemo(const ReportObject& o) { return o.kind == ObjectKind::Text && o.linePitch > 0; }
 

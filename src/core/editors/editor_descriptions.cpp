@@ -50,8 +50,9 @@ constexpr std::array kVeicoliRequired = {
     RequiredField{"Modello",
                   "Attenzione: per salvare la scheda è necessario indicare il modello del veicolo rottamato."},
     RequiredField{"Targa", "Attenzione: per salvare la scheda è necessario indicare la targa del veicolo rottamato."},
-    RequiredField{"Proprietario", "Attenzione: per salvare la scheda è necessario indicare il nome del proprietario "
-                                  "del veicolo rottamato."},
+    RequiredField{"Proprietario",
+                  "Attenzione: per salvare la scheda è necessario indicare il nome del proprietario "
+                  "del veicolo rottamato."},
 };
 
 constexpr std::array kDelegheRequired = {
@@ -63,10 +64,12 @@ constexpr std::array kDelegheRequired = {
     RequiredField{"Modello",
                   "Attenzione: per salvare la delega è necessario indicare il modello del veicolo da demolire."},
     RequiredField{"Targa", "Attenzione: per salvare la delega è necessario indicare la targa del veicolo da demolire."},
-    RequiredField{"Telaio", "Attenzione: per salvare la delega è necessario indicare il numero di telaio del veicolo "
-                            "da demolire."},
-    RequiredField{"Consegnatario", "Attenzione: per salvare la delega è necessario indicare il nome del soggetto "
-                                   "delegato alla demolizione."},
+    RequiredField{"Telaio",
+                  "Attenzione: per salvare la delega è necessario indicare il numero di telaio del veicolo "
+                  "da demolire."},
+    RequiredField{"Consegnatario",
+                  "Attenzione: per salvare la delega è necessario indicare il nome del soggetto "
+                  "delegato alla demolizione."},
 };
 
 #define CERT_REQUIRED(field, what) \
@@ -148,7 +151,8 @@ constexpr std::array kCertificatiBar = {
               "Ctrl+S"},
     BarButton{"cmdTrova", "trova", "Trova", false, "Trova un Certificato di Rottamazione in archivio.", Trova,
               "Ctrl+F"},
-    BarButton{"cmdFile", "allega", "Allega file", true, "Allega file al Certificato di Rottamazione corrente.", Allega, ""},
+    BarButton{"cmdFile", "allega", "Allega file", true, "Allega file al Certificato di Rottamazione corrente.", Allega,
+              ""},
     BarButton{"cmdImporta", "importa", "Importa", false, "Importa i dati dall'archivio delle deleghe per demolizioni.",
               Importa, ""},
     BarButton{"cmdNonConsegnati", "riepilogo", "Da cancellare", false,
@@ -179,8 +183,7 @@ constexpr std::array kVeicoliHints = {
     Hint{"btnEmail", "Invia una e-mail all'indirizzo indicato."},
     Hint{"btnIban", "Controlla l'IBAN."},
     Hint{"btnCarta", "Controlla il numero di carta di credito."},
-    Hint{"chkRicontatta",
-         "Spunta questa casella per annotare che il proprietario del mezzo deve essere ricontattato."},
+    Hint{"chkRicontatta", "Spunta questa casella per annotare che il proprietario del mezzo deve essere ricontattato."},
 };
 
 constexpr std::array kDelegheHints = {
@@ -197,8 +200,9 @@ constexpr std::array kCertificatiHints = {
     Hint{"btnCodFiscPro", "Controlla il codice fiscale."},
     Hint{"txtData", kCalendarHint},
     Hint{"txtDataPresa", kCalendarHint},
-    Hint{"chkCancellato", "Spunta questa casella per indicare che la richiesta di cancellazione del veicolo dal PRA "
-                          "è stata presentata."},
+    Hint{"chkCancellato",
+         "Spunta questa casella per indicare che la richiesta di cancellazione del veicolo dal PRA "
+         "è stata presentata."},
 };
 
 constexpr std::array kVeicoliSide = {

@@ -67,7 +67,7 @@ struct BarButton {
   bool wide;                 // the name is written beside the picture
   std::string_view hint;     // the hint line's text, and the tooltip
   BarAction action;
-  std::string_view key;      // the key that does the same, as portable key text ("Ctrl+N"); none if empty
+  std::string_view key;  // the key that does the same, as portable key text ("Ctrl+N"); none if empty
 };
 
 // What a small button beside a field does with that field.
@@ -120,12 +120,12 @@ constexpr bool calendarFits(Archive editor, const CalendarField& c) {
 struct EditorDescription {
   const RecordLayout& layout;
   Archive archive;
-  FieldName flagField;    // the card's check box, with the flag picture beside it
+  FieldName flagField;  // the card's check box, with the flag picture beside it
   std::span<const EditorSection> sections;
   std::span<const RequiredField> required;
   std::string_view updatedMessage;
   std::string_view insertedMessage;
-  std::string_view readyText;  // panInfo's first text
+  std::string_view readyText;      // panInfo's first text
   std::span<const BarButton> bar;  // left to right
   std::span<const Hint> hints;     // of the controls beside and in the sections
   std::span<const SideButton> sideButtons;

@@ -36,8 +36,10 @@ std::string normaliseStart(std::string_view text) {
   std::string t(trimmed(text));
   if (t.empty()) return "1";
   for (char& c : t)
-    if (c == ',') c = '.';
-    else if (c == '.') return "1";  // the decimal separator is the comma
+    if (c == ',')
+      c = '.';
+    else if (c == '.')
+      return "1";  // the decimal separator is the comma
   double value = 0;
   const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value, std::chars_format::fixed);
   if (ec != std::errc() || end != t.data() + t.size() || !std::isfinite(value)) return "1";

@@ -55,7 +55,7 @@ bool updateIniFile(const std::string& path, const std::function<void(IniFile&)>&
                    std::size_t limit = kNoSizeLimit);
 
 // One value in one call, under the lock of updateIniFile.
-bool iniWrite(const std::string& path, std::string_view section, std::string_view key,
-              std::string_view utf8Value, std::string* error = nullptr);
+bool iniWrite(const std::string& path, std::string_view section, std::string_view key, std::string_view utf8Value,
+              std::string* error = nullptr);
 
 }  // namespace carvetra

@@ -44,8 +44,7 @@ std::optional<std::chrono::year_month_day> takenInCharge(const std::uint8_t* cer
 Deadline cancellationDeadline(const std::uint8_t* certificate, std::chrono::year_month_day today) {
   const auto taken = takenInCharge(certificate);
   if (!taken) return Deadline::Undated;
-  const bool late =
-      std::chrono::sys_days{today} - std::chrono::sys_days{*taken} > std::chrono::days{kCancellationDays};
+  const bool late = std::chrono::sys_days{today} - std::chrono::sys_days{*taken} > std::chrono::days{kCancellationDays};
   return late ? Deadline::Overdue : Deadline::InTime;
 }
 

@@ -104,12 +104,7 @@ const SearchKind& trovaCertificati() {
 
 const PendingKind& nonFirmate() {
   static constexpr PendingKind kind{
-      "frmNonFirmate",
-      "Riepilogo deleghe da stampare e firmare",
-      Archive::Deleghe,
-      LineFormat::Delega,
-      "Firmata",
-      kNo,
+      "frmNonFirmate", "Riepilogo deleghe da stampare e firmare", Archive::Deleghe, LineFormat::Delega, "Firmata", kNo,
   };
   static_assert(fieldsKnown(kind));
   return kind;
@@ -117,14 +112,10 @@ const PendingKind& nonFirmate() {
 
 const PendingKind& nonConsegnati() {
   static constexpr PendingKind kind{
-      "frmNonConsegnati",
-      "Riepilogo veicoli non cancellati dal PRA",
-      Archive::Certificati,
-      LineFormat::Certificato,
-      "Cancellato",
-      kNo,
-      cancellationDeadline,
-      "Veicoli in attesa di cancellazione da oltre 30 giorni: ",
+      "frmNonConsegnati",   "Riepilogo veicoli non cancellati dal PRA",
+      Archive::Certificati, LineFormat::Certificato,
+      "Cancellato",         kNo,
+      cancellationDeadline, "Veicoli in attesa di cancellazione da oltre 30 giorni: ",
       otherDeadlines,
   };
   static_assert(fieldsKnown(kind));
@@ -133,12 +124,9 @@ const PendingKind& nonConsegnati() {
 
 const PendingKind& daRicontattare() {
   static constexpr PendingKind kind{
-      "frmDaRicontattare",
-      "Riepilogo proprietari da ricontattare",
-      Archive::Veicoli,
-      LineFormat::VeicoloQuestioni,
-      "Ricontatta",
-      kSi,
+      "frmDaRicontattare", "Riepilogo proprietari da ricontattare",
+      Archive::Veicoli,    LineFormat::VeicoloQuestioni,
+      "Ricontatta",        kSi,
   };
   static_assert(fieldsKnown(kind));
   return kind;

@@ -29,24 +29,24 @@ constexpr Piece column(FieldName field, int width) { return {{}, field, {}, widt
 constexpr Piece column(FieldName field, FieldName joined, int width) { return {{}, field, joined, width}; }
 
 constexpr std::array kVeicolo = {
-    column("Proprietario", 28), text("  Tel. "), column("Preferenziale", 14), text("  Mezzo: "),
-    column("Marca", "Modello", 28), text("  Targa: "), column("Targa", 10), text("  "),
+    column("Proprietario", 28),     text("  Tel. "),   column("Preferenziale", 14), text("  Mezzo: "),
+    column("Marca", "Modello", 28), text("  Targa: "), column("Targa", 10),         text("  "),
     column("Note", kWhole)};
 
 constexpr std::array kVeicoloQuestioni = {
-    column("Proprietario", 28), text("  Tel. "), column("Preferenziale", 14), text("  Mezzo: "),
-    column("Marca", "Modello", 28), text("  Targa: "), column("Targa", 10), text("  "),
+    column("Proprietario", 28),     text("  Tel. "),   column("Preferenziale", 14), text("  Mezzo: "),
+    column("Marca", "Modello", 28), text("  Targa: "), column("Targa", 10),         text("  "),
     column("Questioni", kWhole)};
 
 constexpr std::array kDelega = {
-    text("Data: "), column("Data", 10), text("  "), column("Marca", "Modello", 28),
-    text("  Targa: "), column("Targa", 10), text("  A: "), column("Consegnatario", 26),
-    text("  Da: "), column("Proprietario", 28), text("  C.F. "), column("CodFiscPro", kWhole)};
+    text("Data: "),    column("Data", 10),         text("  "),      column("Marca", "Modello", 28),
+    text("  Targa: "), column("Targa", 10),        text("  A: "),   column("Consegnatario", 26),
+    text("  Da: "),    column("Proprietario", 28), text("  C.F. "), column("CodFiscPro", kWhole)};
 
 constexpr std::array kCertificato = {
-    text("Cert. n. "), column("NumCert", 12), text("  Data: "), column("Data", 10), text("  "),
-    column("Marca", "Modello", 26), text("  Targa: "), column("Targa", 10), text("  Cons. "),
-    column("Consegnatario", 25), text("  Prop. "), column("Proprietario", kWhole)};
+    text("Cert. n. "), column("NumCert", 12),          text("  Data: "),  column("Data", 10),
+    text("  "),        column("Marca", "Modello", 26), text("  Targa: "), column("Targa", 10),
+    text("  Cons. "),  column("Consegnatario", 25),    text("  Prop. "),  column("Proprietario", kWhole)};
 
 constexpr std::span<const Piece> piecesOf(LineFormat which) {
   switch (which) {
@@ -136,8 +136,8 @@ std::string resultLine(LineFormat which, const Record& card) {
   return fromCp1252(line);
 }
 
-bool collectLines(const std::string& path, LineFormat which,
-                  const std::function<bool(const std::uint8_t*)>& accept, ResultList& out, std::string* error) {
+bool collectLines(const std::string& path, LineFormat which, const std::function<bool(const std::uint8_t*)>& accept,
+                  ResultList& out, std::string* error) {
   std::string line;
   return scanArchive(
       path, lineLayout(which).size(),

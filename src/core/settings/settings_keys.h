@@ -18,8 +18,8 @@ inline constexpr std::string_view kPasswordKey = "Valore";
 // they are read and written. "Luogo" belongs to the delegation editor alone.
 inline constexpr std::string_view kDefaultsSection = "Certificati";
 struct DefaultKey {
-  std::string_view key;    // key in the settings file
-  FieldName field;         // record field (and so the editor's control "txt" + field)
+  std::string_view key;  // key in the settings file
+  FieldName field;       // record field (and so the editor's control "txt" + field)
 };
 inline constexpr std::array<DefaultKey, 17> kDefaultKeys = {{
     {"Impresa", "Impresa"},

@@ -48,9 +48,7 @@ std::chrono::year_month_day today() {
 
 void setWarningMemoryFolder(const QString& folder) { memoryFolderOverride() = folder; }
 
-DailyCopyRun::DailyCopyRun(QWidget* window) : window_(window) {
-  QTimer::singleShot(0, this, &DailyCopyRun::start);
-}
+DailyCopyRun::DailyCopyRun(QWidget* window) : window_(window) { QTimer::singleShot(0, this, &DailyCopyRun::start); }
 
 DailyCopyRun::~DailyCopyRun() {
   stop_ = true;

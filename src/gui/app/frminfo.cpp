@@ -34,7 +34,8 @@ TfrmInfo::TfrmInfo(QWidget* parent) : QDialog(parent) {
   logo->setObjectName("imgLogo");
   logo->setPixmap(logoPicture(300, 70));
   logo->setAlignment(Qt::AlignCenter);
-  auto* version = new QLabel(QStringLiteral("%1 versione %2").arg(QString::fromUtf8(kProductName), QString::fromUtf8(kVersion)), this);
+  auto* version = new QLabel(
+      QStringLiteral("%1 versione %2").arg(QString::fromUtf8(kProductName), QString::fromUtf8(kVersion)), this);
   version->setObjectName("lblVersione");
   version->setAlignment(Qt::AlignCenter);
   version->setFont(fontOf(QStringLiteral("Verdana"), 10));

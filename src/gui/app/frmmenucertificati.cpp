@@ -98,7 +98,8 @@ bool TfrmMenuCertificati::eventFilter(QObject* watched, QEvent* event) {
 void TfrmMenuCertificati::btnApriPreventiviClick() {
   const std::string year = txtAnnoPreventivi_->text().toStdString();
   if (!isCertificateYear(year)) {
-    showMessage(this, MsgKind::Warning, QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
+    showMessage(this, MsgKind::Warning,
+                QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
     txtAnnoPreventivi_->setFocus();
     return;
   }

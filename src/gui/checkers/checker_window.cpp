@@ -93,8 +93,7 @@ bool CheckerWindow::keyPress(const QKeyEvent& key) {
       return true;
     case Qt::Key_Escape:  // leaving works in every check window
       return false;
-    default:
-      return design_.keys == Keys::DigitsOnly && rejectedByDigitFilter(key);
+    default: return design_.keys == Keys::DigitsOnly && rejectedByDigitFilter(key);
   }
 }
 

@@ -8,10 +8,10 @@
 namespace carvetra {
 
 TfrmCodFisc::TfrmCodFisc(QWidget* parent)
-    : CheckerWindow({"frmCodFisc", " Controllo codice fiscale",
-                     "Immettere il codice fiscale e premere il pulsante di controllo.", "txtCodFisc", 16,
-                     Keys::Any, Tidy::OnTypingAndKeyRelease, &checkCodiceFiscale, "codice_fiscale"},
-                    parent) {}
+    : CheckerWindow(
+          {"frmCodFisc", " Controllo codice fiscale", "Immettere il codice fiscale e premere il pulsante di controllo.",
+           "txtCodFisc", 16, Keys::Any, Tidy::OnTypingAndKeyRelease, &checkCodiceFiscale, "codice_fiscale"},
+          parent) {}
 
 void openTaxCodeCheck(QWidget* owner, const QString& fieldText) {
   if (holdsPartitaIva(trimmedText(fieldText).toStdString()))

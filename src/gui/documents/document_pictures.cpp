@@ -34,9 +34,8 @@ QPixmap instructionPicture(Instruction which) {
   pm.fill(Qt::white);
   QPainter p(&pm);
   p.setRenderHint(QPainter::Antialiasing);
-  p.drawPixmap(QPointF(14, 47), picture(which == Instruction::Stampa ? QStringLiteral("stampa")
-                                                                      : QStringLiteral("anteprima"),
-                                         96));
+  p.drawPixmap(QPointF(14, 47),
+               picture(which == Instruction::Stampa ? QStringLiteral("stampa") : QStringLiteral("anteprima"), 96));
 
   const Words words = wordsOf(which);
   QFont heading("Verdana");

@@ -2,7 +2,8 @@
 
 namespace carvetra {
 
-TfrmAnteprimaCertificato::TfrmAnteprimaCertificato(QWidget* parent) : DocumentWindow(Document::Certificato, Action::Anteprima, parent) {
+TfrmAnteprimaCertificato::TfrmAnteprimaCertificato(QWidget* parent)
+    : DocumentWindow(Document::Certificato, Action::Anteprima, parent) {
   setObjectName("frmAnteprimaCertificato");
   setWindowTitle(QStringLiteral(" Anteprima di stampa"));
 }

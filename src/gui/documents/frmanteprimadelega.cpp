@@ -2,7 +2,8 @@
 
 namespace carvetra {
 
-TfrmAnteprimaDelega::TfrmAnteprimaDelega(QWidget* parent) : DocumentWindow(Document::Delega, Action::Anteprima, parent) {
+TfrmAnteprimaDelega::TfrmAnteprimaDelega(QWidget* parent)
+    : DocumentWindow(Document::Delega, Action::Anteprima, parent) {
   setObjectName("frmAnteprimaDelega");
   setWindowTitle(QStringLiteral(" Anteprima di stampa"));
 }

@@ -2,7 +2,8 @@
 
 namespace carvetra {
 
-TfrmStampaCertificato::TfrmStampaCertificato(QWidget* parent) : DocumentWindow(Document::Certificato, Action::Stampa, parent) {
+TfrmStampaCertificato::TfrmStampaCertificato(QWidget* parent)
+    : DocumentWindow(Document::Certificato, Action::Stampa, parent) {
   setObjectName("frmStampaCertificato");
   setWindowTitle(QStringLiteral(" Stampa scheda"));
 }

@@ -2,7 +2,8 @@
 
 namespace carvetra {
 
-TfrmStampaVeicolo::TfrmStampaVeicolo(QWidget* parent) : DocumentWindow(Document::SchedaVeicolo, Action::Stampa, parent) {
+TfrmStampaVeicolo::TfrmStampaVeicolo(QWidget* parent)
+    : DocumentWindow(Document::SchedaVeicolo, Action::Stampa, parent) {
   setObjectName("frmStampaVeicolo");
   setWindowTitle(QStringLiteral(" Stampa scheda"));
 }

@@ -50,8 +50,7 @@ ReportPreviewDialog::ReportPreviewDialog(const QString& title, const std::vector
 // The preview widget keeps a pointer to the printer: it goes first.
 ReportPreviewDialog::~ReportPreviewDialog() { delete preview_; }
 
-void ReportPreviewDialog::addAction(const char* objectName, const QString& text,
-                                   void (ReportPreviewDialog::*slot)()) {
+void ReportPreviewDialog::addAction(const char* objectName, const QString& text, void (ReportPreviewDialog::*slot)()) {
   QAction* action = toolBar_->addAction(text);
   action->setObjectName(objectName);
   connect(action, &QAction::triggered, this, slot);

@@ -29,7 +29,8 @@ PrintOutcome printPages(QWidget* parent, const QString& title, const std::vector
   if (dialog.exec() != QDialog::Accepted) return PrintOutcome::Cancelled;
   if (paintPages(printer, pages)) return PrintOutcome::Printed;
   const QString where = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
-  if (cause) *cause = "print " + title.toStdString() + " on " + where.toStdString() + ": the printer did not take the pages";
+  if (cause)
+    *cause = "print " + title.toStdString() + " on " + where.toStdString() + ": the printer did not take the pages";
   return PrintOutcome::Failed;
 }
 

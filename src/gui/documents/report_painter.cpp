@@ -82,10 +82,12 @@ void paintText(QPainter& painter, const ReportObject& o, double k, TextAs as) {
   const QRectF box = toDevice(o.box, k);
   painter.setClipRect(box, Qt::IntersectClip);
   const QRectF inner = box.adjusted(o.padding * k, 0, -o.padding * k, 0);
-  const double pitch = o.linePitch > 0 ? o.linePitch * k : QFontMetricsF(painter.font(), painter.device()).lineSpacing();
+  const double pitch =
+      o.linePitch > 0 ? o.linePitch * k : QFontMetricsF(painter.font(), painter.device()).lineSpacing();
   const bool oneBox = o.lines.size() == 1 && o.linePitch <= 0;
   for (std::size_t i = 0; i < o.lines.size(); ++i) {
-    const QRectF lineBox = oneBox ? inner : QRectF(inner.x(), inner.y() + static_cast<double>(i) * pitch, inner.width(), pitch);
+    const QRectF lineBox =
+        oneBox ? inner : QRectF(inner.x(), inner.y() + static_cast<double>(i) * pitch, inner.width(), pitch);
     const QString text = QString::fromStdString(o.lines[i]);
     if (as == TextAs::Outlines)
       paintOutline(painter, painter.font(), lineBox, alignment(o), text);
@@ -97,9 +99,7 @@ void paintText(QPainter& painter, const ReportObject& o, double k, TextAs as) {
 
 void paintObject(QPainter& painter, const ReportObject& o, double k, TextAs as) {
   switch (o.kind) {
-    case ObjectKind::Rectangle:
-      paintBackground(painter, o, k);
-      break;
+    case ObjectKind::Rectangle: paintBackground(painter, o, k); break;
     case ObjectKind::Line:
       painter.setPen(thinPen(k));
       painter.drawLine(QPointF(o.box.x * k, o.box.y * k), QPointF(o.box.right() * k, o.box.bottom() * k));

@@ -45,7 +45,8 @@ CopyEnd copyWithProgress(QWidget* parent, const std::string& source, const std::
           return !stop.load();
         },
         &why);
-    QMetaObject::invokeMethod(&window, [&window] { window.accept(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &window, [&window] { window.accept(); }, Qt::QueuedConnection);
   });
   // The window closes when the copy is over; closed any other way (Esc, its title bar,
   // the end of the program), it stops the copy, which is then waited for: a moment, as

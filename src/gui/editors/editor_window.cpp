@@ -218,15 +218,17 @@ void EditorWindow::buildSections() {
   const int count = static_cast<int>(description_.sections.size());
   for (int s = 0; s < count; ++s) {
     QFrame* frame = buildSection(description_.sections[static_cast<std::size_t>(s)], area);
-    if (s == count - 1) grid->addWidget(frame, s / 2 + (s % 2), 0, 1, 2);
-    else grid->addWidget(frame, s / 2, s % 2);
+    if (s == count - 1)
+      grid->addWidget(frame, s / 2 + (s % 2), 0, 1, 2);
+    else
+      grid->addWidget(frame, s / 2, s % 2);
   }
   grid->setRowStretch(grid->rowCount(), 1);
 
   const RecordLayout& rec = layout();
   QWidget* previous = nullptr;
   for (int f = 0; f < rec.fieldCount(); ++f) {
-    QWidget* w = rec.field(f).kind == FieldKind::Text ? static_cast<QWidget*>(textField(rec.field(f).name))
+    QWidget* w = rec.field(f).kind == FieldKind::Text   ? static_cast<QWidget*>(textField(rec.field(f).name))
                  : rec.field(f).kind == FieldKind::Flag ? static_cast<QWidget*>(flag_)
                                                         : nullptr;
     if (!w) continue;
@@ -313,8 +315,10 @@ QWidget* EditorWindow::buildField(int index, QWidget* section) {
   const std::string_view typical = typicalValue(def);
   if (!typical.empty()) {
     const int width = edit->fontMetrics().horizontalAdvance(qstr(typical)) + kFieldMargins;
-    if (hasFixedWidth(def)) edit->setFixedWidth(width);
-    else edit->setMinimumWidth(width);
+    if (hasFixedWidth(def))
+      edit->setFixedWidth(width);
+    else
+      edit->setMinimumWidth(width);
   }
   auto* row = new QHBoxLayout;
   row->setSpacing(3);
@@ -366,15 +370,11 @@ void EditorWindow::loadCard(const Record& card, std::int64_t index) {
     const FieldDef& def = rec.field(f);
     const QString value = QString::fromStdString(card.text(f));
     switch (def.kind) {
-      case FieldKind::Text:
-        textField(def.name)->setText(value);
-        break;
+      case FieldKind::Text: textField(def.name)->setText(value); break;
       case FieldKind::Flag:
         if (const auto ticked = flagFromText(card.text(f))) flag_->setChecked(*ticked);
         break;
-      case FieldKind::Attachment:
-        attachments_[attachment++]->setText(value);
-        break;
+      case FieldKind::Attachment: attachments_[attachment++]->setText(value); break;
     }
   }
   setPosition(index + 1);
@@ -410,15 +410,9 @@ Record EditorWindow::cardOnScreen() const {
   for (int f = 0; f < rec.fieldCount(); ++f) {
     const FieldDef& def = rec.field(f);
     switch (def.kind) {
-      case FieldKind::Text:
-        card.setText(f, textField(def.name)->text().toStdString());
-        break;
-      case FieldKind::Flag:
-        card.setText(f, flag_->isChecked() ? kSi : kNo);
-        break;
-      case FieldKind::Attachment:
-        card.setText(f, attachments_[attachment++]->text().toStdString());
-        break;
+      case FieldKind::Text: card.setText(f, textField(def.name)->text().toStdString()); break;
+      case FieldKind::Flag: card.setText(f, flag_->isChecked() ? kSi : kNo); break;
+      case FieldKind::Attachment: card.setText(f, attachments_[attachment++]->text().toStdString()); break;
     }
   }
   return card;
@@ -650,15 +644,12 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
       if (calendarModes_.contains(edit)) {
         switch (key->key()) {
           case Qt::Key_Backspace:
-          case Qt::Key_Delete:
-            edit->clear();
-            return true;
+          case Qt::Key_Delete: edit->clear(); return true;
           case Qt::Key_Shift:
           case Qt::Key_Control:
           case Qt::Key_Alt:
           case Qt::Key_Meta:
-          case Qt::Key_AltGr:
-            return false;
+          case Qt::Key_AltGr: return false;
           default: openCalendar(edit, key->text()); return true;
         }
       }
@@ -669,8 +660,7 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
       if (edit == cardField_) return rejectedByDigitFilter(*key);
       break;
     }
-    default:
-      break;
+    default: break;
   }
   return FullScreenWindow::eventFilter(watched, event);
 }

@@ -132,7 +132,7 @@ class EditorWindow : public FullScreenWindow, public CardEditor {
   std::optional<Record> stored_;
   // The card as loaded, last saved or prepared by New: what isChanged compares with.
   std::optional<Record> shown_;
-  HintLine* hintLine_ = nullptr;  // panInfo
+  HintLine* hintLine_ = nullptr;      // panInfo
   std::vector<QLabel*> attachments_;  // lblFile01..03, lblDesc01..03
   QLineEdit* cardField_ = nullptr;    // the credit card number: digits only
 };

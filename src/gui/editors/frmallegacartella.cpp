@@ -107,7 +107,8 @@ QWidget* TfrmAllegaCartella::buildSlot(int number, QWidget* parent) {
 
   const QFont verdana = fontOf(QStringLiteral("Verdana"), 12);
   const QFont bold = fontOf(QStringLiteral("Verdana"), 12, true);
-  textLabel(QStringLiteral("Nome %1° file allegato:").arg(number), verdana, Qt::black, box)->setGeometry(10, 6, 380, 18);
+  textLabel(QStringLiteral("Nome %1° file allegato:").arg(number), verdana, Qt::black, box)
+      ->setGeometry(10, 6, 380, 18);
   auto* name = new QLineEdit(box);
   name->setObjectName("txtFile" + n);
   name->setReadOnly(true);
@@ -150,7 +151,8 @@ void TfrmAllegaCartella::setCaller(Archive caller) {
 void TfrmAllegaCartella::loadFrom(QWidget* editor) {
   for (int i = 0; i < 3; ++i) {
     const QString n = QStringLiteral("0%1").arg(i + 1);
-    if (auto* file = ownControl<QLabel>(editor, "lblFile" + n)) slotsOnCard_[i].name->setText(trimmedText(file->text()));
+    if (auto* file = ownControl<QLabel>(editor, "lblFile" + n))
+      slotsOnCard_[i].name->setText(trimmedText(file->text()));
     if (auto* desc = ownControl<QLabel>(editor, "lblDesc" + n))
       slotsOnCard_[i].description->setText(trimmedText(desc->text()));
   }
@@ -178,8 +180,10 @@ QString TfrmAllegaCartella::chooseFile() {
   QFileDialog* dialog = fileDialog();
   dialog->setDirectory(attachmentStartFolder());
   QString chosen;
-  if (attachmentFileChooser()) chosen = attachmentFileChooser()(*dialog);
-  else if (dialog->exec() == QDialog::Accepted) chosen = dialog->selectedFiles().value(0);
+  if (attachmentFileChooser())
+    chosen = attachmentFileChooser()(*dialog);
+  else if (dialog->exec() == QDialog::Accepted)
+    chosen = dialog->selectedFiles().value(0);
   if (!chosen.isEmpty()) lastAttachmentFolder() = QFileInfo(chosen).absolutePath();
   return chosen;
 }
@@ -199,8 +203,7 @@ void TfrmAllegaCartella::sfoglia(int slot) {
   CopyEnd end = CopyEnd::Failed;
   if (prepareAttachmentFolder(pathBytes(attachmentFolder()), &cause)) {
     switch (attachmentTarget(source, target)) {
-      case AttachmentTarget::SameFile:
-        return;
+      case AttachmentTarget::SameFile: return;
       case AttachmentTarget::Taken:
         if (!askYesNo(this, QString::fromUtf8(kAskOverwrite))) return;
         break;
@@ -209,7 +212,7 @@ void TfrmAllegaCartella::sfoglia(int slot) {
         break;
     }
     end = attachmentSize(source) >= kLargeAttachment ? copyWithProgress(this, source, target, &cause)
-                                                      : copyAttachment(source, target, nullptr, &cause);
+                                                     : copyAttachment(source, target, nullptr, &cause);
   }
   if (end == CopyEnd::Copied) return;
   // The card must not name a file that did not reach the folder: the user would take

@@ -2,9 +2,8 @@
 #include <QDialog>
 #include <optional>
 
-#include "core/editors/editor_descriptions.h"
-
 #include "core/editors/card_dates.h"
+#include "core/editors/editor_descriptions.h"
 
 class QCalendarWidget;
 class QLabel;

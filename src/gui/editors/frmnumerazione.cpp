@@ -123,9 +123,7 @@ bool TfrmNumerazione::eventFilter(QObject* watched, QEvent* event) {
   if (watched != txtInizio_) return QDialog::eventFilter(watched, event);
   auto* highlight = findChild<QWidget*>("effInizio");
   switch (event->type()) {
-    case QEvent::FocusIn:
-      highlight->show();
-      break;
+    case QEvent::FocusIn: highlight->show(); break;
     case QEvent::FocusOut:
       highlight->hide();
       txtInizio_->setText(QString::fromStdString(normaliseStart(txtInizio_->text().toStdString())));
@@ -138,8 +136,7 @@ bool TfrmNumerazione::eventFilter(QObject* watched, QEvent* event) {
       }
       return rejectedByDigitFilter(*key);
     }
-    default:
-      break;
+    default: break;
   }
   return QDialog::eventFilter(watched, event);
 }

@@ -27,9 +27,11 @@ const QColor kSlateBlue(0x6A, 0x5A, 0xCD);
 const char* const kAskExport =
     "L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del numero di schede presenti "
     "in archivio.\r\n\r\nSi vuole esportare i dati adesso?";
-const char* const kAskOpen = "Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file di Excel?";
+const char* const kAskOpen =
+    "Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file di Excel?";
 const char* const kExportFailed =
-    "Attenzione: il sistema non permette di esportare i dati.\n\r\n\rAccertarsi che il file di Excel non sia già aperto.";
+    "Attenzione: il sistema non permette di esportare i dati.\n\r\n\rAccertarsi che il file di Excel non sia già "
+    "aperto.";
 
 }  // namespace
 

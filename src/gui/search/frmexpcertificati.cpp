@@ -2,6 +2,7 @@
 
 namespace carvetra {
 
-TfrmExpCertificati::TfrmExpCertificati(QWidget* parent) : ExportWindow(expCertificati(), GuideTopic::EsportaCertificati, parent) {}
+TfrmExpCertificati::TfrmExpCertificati(QWidget* parent)
+    : ExportWindow(expCertificati(), GuideTopic::EsportaCertificati, parent) {}
 
 }  // namespace carvetra

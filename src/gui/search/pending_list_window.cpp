@@ -22,14 +22,14 @@ PendingListWindow::PendingListWindow(const PendingKind& kind, QWidget* parent)
   connect(panContainer_, &ResultPanel::printRequested, this,
           [this] { printList(this, qstr(kind_.listTitle), panContainer_->lines()); });
   if (kind_.deadline) {
-    lblScadenze_ = textLabel(QString(), fontOf(QStringLiteral("Verdana"), 12, true), QColor(0x8B, 0x00, 0x00),
-                             panContainer_);
+    lblScadenze_ =
+        textLabel(QString(), fontOf(QStringLiteral("Verdana"), 12, true), QColor(0x8B, 0x00, 0x00), panContainer_);
     lblScadenze_->setObjectName("lblScadenze");
     lblScadenze_->setGeometry(16, 410, 801, 20);
   }
   if (kind_.otherDeadlines) {
-    lblAltreScadenze_ = textLabel(QString(), fontOf(QStringLiteral("Verdana"), 10, true), QColor(0xB3, 0x4A, 0x00),
-                                  panContainer_);
+    lblAltreScadenze_ =
+        textLabel(QString(), fontOf(QStringLiteral("Verdana"), 10, true), QColor(0xB3, 0x4A, 0x00), panContainer_);
     lblAltreScadenze_->setObjectName("lblAltreScadenze");
     lblAltreScadenze_->setGeometry(16, 432, 801, 40);
     lblAltreScadenze_->setAlignment(Qt::AlignLeft | Qt::AlignTop);

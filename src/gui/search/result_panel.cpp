@@ -55,16 +55,11 @@ int ResultModel::rowCount(const QModelIndex& parent) const {
 QVariant ResultModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
   switch (role) {
-    case Qt::DisplayRole:
-      return QString::fromStdString(results_.lines[static_cast<std::size_t>(index.row())]);
-    case Qt::FontRole:
-      return font_;
-    case Qt::ForegroundRole:
-      return colourOf(deadlines_[static_cast<std::size_t>(index.row())]);
-    case Qt::SizeHintRole:
-      return itemSize_;
-    default:
-      return {};
+    case Qt::DisplayRole: return QString::fromStdString(results_.lines[static_cast<std::size_t>(index.row())]);
+    case Qt::FontRole: return font_;
+    case Qt::ForegroundRole: return colourOf(deadlines_[static_cast<std::size_t>(index.row())]);
+    case Qt::SizeHintRole: return itemSize_;
+    default: return {};
   }
 }
 

@@ -21,7 +21,6 @@ namespace carvetra {
 
 namespace {
 
-
 constexpr int kRowTop = 124;
 constexpr int kRowHeight = 62;
 constexpr int kColumnLeft[2] = {16, 424};
@@ -163,8 +162,7 @@ void SearchWindow::chosen(std::optional<std::int64_t> position) {
   if (position && readCard(path_, *position, card)) {
     for (const ModeAction& action : kind_.modes) {
       if (action.editor != caller_) continue;
-      if (action.imports())
-        importIntoEditor(action.editor, card, importedFields(layout, action));
+      if (action.imports()) importIntoEditor(action.editor, card, importedFields(layout, action));
       // The editor kept its unsaved card: the search stays open, as it was.
       else if (!showInEditor(action.editor, card, *position))
         return;

@@ -37,8 +37,7 @@ bool HintLine::eventFilter(QObject* watched, QEvent* event) {
       if (!overHintedControl(background, at)) line_->clear();
       break;
     }
-    default:
-      break;
+    default: break;
   }
   return false;
 }

@@ -180,18 +180,16 @@ QPixmap pictureOfHeight(const QString& name, int height) {
 }
 
 QPixmap logoPicture(int width, int height) {
-  return composed(QStringLiteral("logo:%1x%2").arg(width).arg(height), QSize(width, height),
-                  [&](QPainter& p, const QRectF& r) {
-                    // The car keeps its proportions (128 x 72) whatever the logo's size.
-                    const qreal carHeight = r.height() * 0.8;
-                    draw(p, QStringLiteral("veicolo"), QRectF(0, r.height() * 0.1, carHeight * 16 / 9, carHeight));
-                    const qreal textLeft = carHeight * 16 / 9 + r.height() * 0.15;
-                    p.setPen(kInk);
-                    fittedText(p, QRectF(textLeft, 0, r.width() - textLeft, r.height()),
-                               QString::fromUtf8(kProductName),
-                               pixelFont("Arial", static_cast<int>(r.height() * 0.55), true),
-                               Qt::AlignVCenter | Qt::AlignLeft);
-                  });
+  return composed(
+      QStringLiteral("logo:%1x%2").arg(width).arg(height), QSize(width, height), [&](QPainter& p, const QRectF& r) {
+        // The car keeps its proportions (128 x 72) whatever the logo's size.
+        const qreal carHeight = r.height() * 0.8;
+        draw(p, QStringLiteral("veicolo"), QRectF(0, r.height() * 0.1, carHeight * 16 / 9, carHeight));
+        const qreal textLeft = carHeight * 16 / 9 + r.height() * 0.15;
+        p.setPen(kInk);
+        fittedText(p, QRectF(textLeft, 0, r.width() - textLeft, r.height()), QString::fromUtf8(kProductName),
+                   pixelFont("Arial", static_cast<int>(r.height() * 0.55), true), Qt::AlignVCenter | Qt::AlignLeft);
+      });
 }
 
 QPixmap applicationTile(Archive app) {
@@ -210,8 +208,7 @@ QPixmap applicationButton(Archive app) {
     p.setBrush(look.colour);
     p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 20, 20);
     p.setPen(Qt::white);
-    fittedText(p, r.adjusted(24, 0, -24, 0), QStringLiteral("Apri"), pixelFont("Verdana", 15, true),
-               Qt::AlignCenter);
+    fittedText(p, r.adjusted(24, 0, -24, 0), QStringLiteral("Apri"), pixelFont("Verdana", 15, true), Qt::AlignCenter);
   });
 }
 

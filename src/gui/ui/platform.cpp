@@ -212,12 +212,13 @@ void openWithShell(const QString& command) {
   // A missing file is known before any desktop is asked.
   if (!isLink && io::examineFollowing(pathBytes(target)).kind == io::Kind::Missing)
     return reportNotOpened(target, false, "open " + pathBytes(target) + ": no such file");
-  // A mailto: link is handed over as written: its subject and body are not encoded.
-  // A local path goes as its bytes, so a folder whose name is not UTF-8 is still found;
-  // Windows names its files in UTF-16, drive letters, backslashes and shares included.
 #ifdef _WIN32
+  // A mailto: link is handed over as written: its subject and body are not encoded.
+  // Windows names its files in UTF-16, drive letters, backslashes and shares included.
   const QUrl url = isLink ? QUrl(target, QUrl::TolerantMode) : QUrl::fromLocalFile(QDir::fromNativeSeparators(target));
 #else
+  // A mailto: link is handed over as written: its subject and body are not encoded. A
+  // local path goes as its bytes, so a folder whose name is not UTF-8 is still found.
   const QByteArray fileUrl = "file://" + QByteArray::fromStdString(pathBytes(target)).toPercentEncoding("/");
   // The desktop's opener says by its exit status whether a program took the target.
   const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));

@@ -41,8 +41,7 @@ FullScreenWindow::FullScreenWindow(const QColor& top, QWidget* parent)
 
 void FullScreenWindow::paintEvent(QPaintEvent*) { paintGradient(this, top_, Qt::white); }
 
-ImageButton::ImageButton(const QString& objectName, const QPixmap& picture, QWidget* parent)
-    : QToolButton(parent) {
+ImageButton::ImageButton(const QString& objectName, const QPixmap& picture, QWidget* parent) : QToolButton(parent) {
   setObjectName(objectName);
   setIcon(QIcon(picture));
   setIconSize(picture.size() / picture.devicePixelRatio());
@@ -67,10 +66,8 @@ bool rejectedByDigitFilter(const QKeyEvent& key) {
     case Qt::Key_Left:
     case Qt::Key_Right:
     case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-      return false;
-    default:
-      break;
+    case Qt::Key_Backtab: return false;
+    default: break;
   }
   const QString text = key.text();
   const bool digit = text.size() == 1 && text[0] >= '0' && text[0] <= '9' &&
@@ -96,8 +93,7 @@ class HighlightFollower : public QObject {
     if (!highlight_) return false;
     if (event->type() == QEvent::FocusIn) highlight_->show();
     if (event->type() == QEvent::FocusOut) highlight_->hide();
-    if (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show)
-      place();
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show) place();
     return false;
   }
   void place() {

@@ -10,11 +10,8 @@ TEST(Crypt, ScramblesToKnownVectors) {
     std::string plain;
     std::string hex;
   } cases[] = {
-      {"LANTERNABLUSUD", "D9115EAD805666A2E5B50A4AAE4E"},
-      {"A", "D4"},
-      {std::string("\x00\xFF", 2), "9535"},
-      {"PASSWORD \xE8", "C5AD2686BBF274122F1B"},
-      {"", ""},
+      {"LANTERNABLUSUD", "D9115EAD805666A2E5B50A4AAE4E"}, {"A", "D4"}, {std::string("\x00\xFF", 2), "9535"},
+      {"PASSWORD \xE8", "C5AD2686BBF274122F1B"},          {"", ""},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(scramblePassword(c.plain), c.hex);

@@ -74,9 +74,9 @@ TEST(Guide, TheKeysTopicListsEveryKeyOfTheEditors) {
     for (const BarButton& b : editor->bar) {
       if (b.key.empty()) continue;
       const std::string entry = std::string(b.key) + ", come il pulsante \"" + std::string(b.name) + "\": ";
-      EXPECT_TRUE(std::any_of(paragraphs.begin(), paragraphs.end(),
-                              [&](const std::string& p) { return p.starts_with(entry); }))
-          << entry;
+      EXPECT_TRUE(std::any_of(paragraphs.begin(), paragraphs.end(), [&](const std::string& p) {
+        return p.starts_with(entry);
+      })) << entry;
     }
   EXPECT_EQ(std::count(paragraphs.begin(), paragraphs.end(),
                        "Ctrl+End, come il pulsante \"Ultimo\": visualizza l'ultima scheda in archivio."),

@@ -84,7 +84,8 @@ TEST_F(PasswordChangeTest, APasswordFileLargerThan64KiBIsRefusedUnread) {
   for (const auto& c : cases) {
     // The stored line first, then comment lines; the largest is sparse, as cheap to make
     // as it would be costly to read.
-    test::writeBytes(path, valid + std::string(std::min<std::size_t>(c.size, kPasswordFileLimit + 1) - valid.size(), ';'));
+    test::writeBytes(path,
+                     valid + std::string(std::min<std::size_t>(c.size, kPasswordFileLimit + 1) - valid.size(), ';'));
     ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(c.size)), 0);
     std::string cause;
     const auto password = readStoredPassword(path, &cause);

@@ -65,13 +65,13 @@ TEST_P(ScanArchive, VisitsEveryWholeCardOnceInOrderWithItsOwnBytes) {
 
 // A map holds 8 MiB, 2483 vehicle cards: 2600 cards take two, the second starting in
 // the middle of a page and of a card.
-INSTANTIATE_TEST_SUITE_P(
-    Archives, ScanArchive,
-    ::testing::Values(ScanCase{"no card", 0, 0, -1}, ScanCase{"only part of a card", 0, 100, -1},
-                      ScanCase{"one card and part of another", 1, 3377, -1},
-                      ScanCase{"two maps", 2600, 0, -1}, ScanCase{"two maps and part of a card", 2600, 1000, -1},
-                      ScanCase{"stopped at the first card", 5, 0, 0},
-                      ScanCase{"stopped in the second map", 2600, 0, 2500}));
+INSTANTIATE_TEST_SUITE_P(Archives, ScanArchive,
+                         ::testing::Values(ScanCase{"no card", 0, 0, -1}, ScanCase{"only part of a card", 0, 100, -1},
+                                           ScanCase{"one card and part of another", 1, 3377, -1},
+                                           ScanCase{"two maps", 2600, 0, -1},
+                                           ScanCase{"two maps and part of a card", 2600, 1000, -1},
+                                           ScanCase{"stopped at the first card", 5, 0, 0},
+                                           ScanCase{"stopped in the second map", 2600, 0, 2500}));
 
 TEST(ScanArchiveFile, AMissingArchiveIsCreatedEmptyAndAReadOnlyOneIsRefused) {
   test::TempDir dir;

@@ -77,9 +77,8 @@ TEST(Faults, AFullDiskKeepsTheOldSettings) {
   const std::string path = dir.file("Carvetra.ini");
   ASSERT_TRUE(iniWrite(path, "Certificati", "Impresa", "Rossi srl"));
   const std::string before = test::readBytes(path);
-  const int code = withFileSizeLimit(8, [&] {
-    return iniWrite(path, "Certificati", "Impresa", std::string(500, 'x')) ? 1 : 0;
-  });
+  const int code =
+      withFileSizeLimit(8, [&] { return iniWrite(path, "Certificati", "Impresa", std::string(500, 'x')) ? 1 : 0; });
   EXPECT_EQ(code, 0);
   EXPECT_EQ(test::readBytes(path), before);
   int files = 0;

@@ -72,7 +72,9 @@ class DailyCopyTest : public ::testing::Test {
   }
 
   std::string attachment(const std::string& name) const { return dir.file("Documenti_Allegati/" + name); }
-  std::string backup(const std::string& name = {}) const { return dir.file("Backup" + (name.empty() ? "" : "/" + name)); }
+  std::string backup(const std::string& name = {}) const {
+    return dir.file("Backup" + (name.empty() ? "" : "/" + name));
+  }
 
   // What a faithful copy of the folder holds, read now.
   std::map<std::string, std::string> data() const {

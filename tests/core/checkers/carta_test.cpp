@@ -69,8 +69,14 @@ TEST(Carta, CheckValueIsTheFirstDigitLessTwoWhenTheTestPasses) {
     const char* text;
     int value;
   } cases[] = {
-      {"378282246310005", 1}, {"4111111111111111", 2}, {"5555555555554444", 3}, {"6011111111111117", 4},
-      {"9000000000000001", 7}, {"0", -2},               {"5", 0},                {"", 0},
+      {"378282246310005", 1},
+      {"4111111111111111", 2},
+      {"5555555555554444", 3},
+      {"6011111111111117", 4},
+      {"9000000000000001", 7},
+      {"0", -2},
+      {"5", 0},
+      {"", 0},
       {"18", -1},  // 1 doubled is 2, so 8 is expected: it passes, with 1 - 2
       {"4111111111111112", 0},
       // Digits after the 20th character do not count, even when they would fix the number.

@@ -21,16 +21,18 @@ TEST(CodiceFiscale, JudgesLengthThenCheckLetter) {
       {"BNCGVN70A01H501H", CheckOutcome::Valid, kValid},
       {"VRDLGU80A41F205X", CheckOutcome::Valid, kValid},
       {"MRTMTT25D09F205Z", CheckOutcome::Valid, kValid},
-      {"rssmra85t10a562s", CheckOutcome::Valid, kValid},      // lower case is judged as upper case
-      {"RSSMRA85T10A562T", CheckOutcome::Invalid, kWrong},    // last letter changed
-      {"RSSMRA85T10A5625", CheckOutcome::Invalid, kWrong},    // a digit where the letter goes
-      {"SRSMRA85T10A562S", CheckOutcome::Invalid, kWrong},    // two letters swapped
-      {"123456789012345A", CheckOutcome::Valid, kValid},      // positions are not checked, only the letter
-      {"RSSMRA85T10A56:N", CheckOutcome::Valid, kValid},      // ":" to "@" count 0
+      {"rssmra85t10a562s", CheckOutcome::Valid, kValid},    // lower case is judged as upper case
+      {"RSSMRA85T10A562T", CheckOutcome::Invalid, kWrong},  // last letter changed
+      {"RSSMRA85T10A5625", CheckOutcome::Invalid, kWrong},  // a digit where the letter goes
+      {"SRSMRA85T10A562S", CheckOutcome::Invalid, kWrong},  // two letters swapped
+      {"123456789012345A", CheckOutcome::Valid, kValid},    // positions are not checked, only the letter
+      {"RSSMRA85T10A56:N", CheckOutcome::Valid, kValid},    // ":" to "@" count 0
       {"@SSMRA85T10A562K", CheckOutcome::Valid, kValid},
-      {"RSSMRA85 10A562S", CheckOutcome::Invalid, kWrong},    // a blank inside has no value
+      {"RSSMRA85 10A562S", CheckOutcome::Invalid, kWrong},  // a blank inside has no value
       {"RSSMRA85-10A562S", CheckOutcome::Invalid, kWrong},
-      {"RSSMRA85\xC3\x88" "10A562S", CheckOutcome::Invalid, kWrong},  // an accented letter: 16 characters
+      {"RSSMRA85\xC3\x88"
+       "10A562S",
+       CheckOutcome::Invalid, kWrong},  // an accented letter: 16 characters
       {"RSSMRA85T10A562\xC3\x88", CheckOutcome::Invalid, kWrong},
       {"RSSMRA85T10A562", CheckOutcome::Incomplete, kLength},
       {"RSSMRA85T10A562SX", CheckOutcome::Incomplete, kLength},

@@ -22,7 +22,7 @@ TEST(Iban, JudgesLengthThenCheckDigits) {
       {"  IT60X0542811101000000123456  ", CheckOutcome::Valid, kValid},  // trimmed before counting
       {"IT60X0542811101000000124356", CheckOutcome::Invalid, kWrong},    // two adjacent digits swapped
       {"IT61X0542811101000000123456", CheckOutcome::Invalid, kWrong},
-      {"IT60X0542811101000000123-56", CheckOutcome::Invalid, kWrong},    // punctuation
+      {"IT60X0542811101000000123-56", CheckOutcome::Invalid, kWrong},  // punctuation
       {"IT60X0542811101000000123.56", CheckOutcome::Invalid, kWrong},
       {"IT60X054281110100000012345\xC3\xA8", CheckOutcome::Invalid, kWrong},
       // Foreign IBANs padded with inner blanks to 27 characters.
@@ -34,7 +34,7 @@ TEST(Iban, JudgesLengthThenCheckDigits) {
       // ...but the same letters inside the account number are.
       {"IT47X054281110100IBAN123456", CheckOutcome::Valid, kValid},
       {"IT60X0542811101000000123456 ", CheckOutcome::Valid, kValid},
-      {"IT60X054281110100000012345", CheckOutcome::Incomplete, kLength},   // 26
+      {"IT60X054281110100000012345", CheckOutcome::Incomplete, kLength},    // 26
       {"IT60 X0542811101000000123456", CheckOutcome::Incomplete, kLength},  // inner blanks count
       {"", CheckOutcome::Incomplete, kLength},
       {"                           ", CheckOutcome::Incomplete, kLength},

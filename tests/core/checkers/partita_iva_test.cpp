@@ -32,21 +32,21 @@ TEST(PartitaIva, NamesTheOfficeOfARightNumber) {
       {"12345671205", CheckOutcome::Valid, valid("Bologna 2")},  // 120
       {"12345671213", CheckOutcome::Valid, valid("Napoli 2")},   // 121
       // Codes outside the table: the number is right, the office has no name.
-      {"00000000000", CheckOutcome::Valid, valid("")},     // 000
-      {"12345671031", CheckOutcome::Valid, valid("")},     // 103
-      {"12345671197", CheckOutcome::Valid, valid("")},     // 119
-      {"12345671221", CheckOutcome::Valid, valid("")},     // 122
-      {"12345679992", CheckOutcome::Valid, valid("")},     // 999
-      {"12345678903", CheckOutcome::Valid, valid("")},     // 890
-      {"12345670018", CheckOutcome::Invalid, kWrong},     // check digit off by one
-      {"21345670017", CheckOutcome::Invalid, kWrong},     // two digits swapped
+      {"00000000000", CheckOutcome::Valid, valid("")},  // 000
+      {"12345671031", CheckOutcome::Valid, valid("")},  // 103
+      {"12345671197", CheckOutcome::Valid, valid("")},  // 119
+      {"12345671221", CheckOutcome::Valid, valid("")},  // 122
+      {"12345679992", CheckOutcome::Valid, valid("")},  // 999
+      {"12345678903", CheckOutcome::Valid, valid("")},  // 890
+      {"12345670018", CheckOutcome::Invalid, kWrong},   // check digit off by one
+      {"21345670017", CheckOutcome::Invalid, kWrong},   // two digits swapped
       {"1234567001A", CheckOutcome::Invalid, kWrong},
       {"1234567 017", CheckOutcome::Invalid, kWrong},
       {"1234567001\xC3\xA8", CheckOutcome::Invalid, kWrong},  // 11 characters, one of them accented
       {"1234567001", CheckOutcome::Incomplete, kLength},
       {"123456700170", CheckOutcome::Incomplete, kLength},
       {"", CheckOutcome::Incomplete, kLength},
-      {" 1234567001", CheckOutcome::Invalid, kWrong},      // not trimmed: the blank is a character
+      {" 1234567001", CheckOutcome::Invalid, kWrong},  // not trimmed: the blank is a character
   };
   for (const auto& c : cases) {
     const CheckResult r = checkPartitaIva(c.text);
@@ -82,16 +82,26 @@ TEST(PartitaIva, OfficeTableHoldsOneHundredAndFourCodes) {
   struct Named {
     const char* code;
     const char* name;
-  } named[] = {{"001", "Torino"},         {"026", "Treviso"},
-               {"027", "Venezia"},        {"052", "Siena"},
-               {"053", "Grosseto"},       {"066", "Aquila"},
-               {"078", "Cosenza"},        {"079", "Catanzaro"},
-               {"097", "Prato (Firenze 2)"}, {"099", "Chiavari (Genova 2)"},
-               {"100", "Roma 2"},         {"101", "Bologna 2"},
-               {"102", "Napoli 2"},       {"120", "Bologna 2"},
-               {"121", "Napoli 2"},       {"000", ""},
-               {"103", ""},               {"119", ""},
-               {"122", ""},               {"12", ""}};
+  } named[] = {{"001", "Torino"},
+               {"026", "Treviso"},
+               {"027", "Venezia"},
+               {"052", "Siena"},
+               {"053", "Grosseto"},
+               {"066", "Aquila"},
+               {"078", "Cosenza"},
+               {"079", "Catanzaro"},
+               {"097", "Prato (Firenze 2)"},
+               {"099", "Chiavari (Genova 2)"},
+               {"100", "Roma 2"},
+               {"101", "Bologna 2"},
+               {"102", "Napoli 2"},
+               {"120", "Bologna 2"},
+               {"121", "Napoli 2"},
+               {"000", ""},
+               {"103", ""},
+               {"119", ""},
+               {"122", ""},
+               {"12", ""}};
   for (const auto& n : named) EXPECT_EQ(ufficioIva(n.code), n.name) << n.code;
 }
 

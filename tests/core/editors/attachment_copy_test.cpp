@@ -47,11 +47,12 @@ TEST_F(AttachmentCopyTest, CopiesWholeAndTellsHowFarItHasGone) {
   for (int i = 0; bytes.size() < 3u << 20; ++i) bytes += std::to_string(i) + ",";
   test::writeBytes(source, bytes);
   std::vector<std::int64_t> done;
-  EXPECT_EQ(copyAttachment(source, target, [&](std::int64_t d, std::int64_t total) {
-              EXPECT_EQ(total, static_cast<std::int64_t>(bytes.size()));
-              done.push_back(d);
-              return true;
-            }),
+  EXPECT_EQ(copyAttachment(source, target,
+                           [&](std::int64_t d, std::int64_t total) {
+                             EXPECT_EQ(total, static_cast<std::int64_t>(bytes.size()));
+                             done.push_back(d);
+                             return true;
+                           }),
             CopyEnd::Copied);
   EXPECT_TRUE(test::readBytes(target) == bytes);
   ASSERT_FALSE(done.empty());

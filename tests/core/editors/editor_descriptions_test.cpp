@@ -83,10 +83,10 @@ TEST(EditorDescriptions, AMalformedBarIsRefused) {
   constexpr BarButton kSalva{"cmdSalva", "salva", "Salva", false, "x", BarAction::Salva, "Ctrl+S"};
   constexpr BarButton kPosizione{"lblPosizione", "", "", false, "", BarAction::Posizione, ""};
   constexpr BarButton kWellFormed[] = {kNuovo, kPosizione, kSalva};
-  constexpr BarButton kActionTwice[] = {kNuovo, kPosizione, kSalva,
-                                        {"cmdAltro", "nuovo", "", false, "x", BarAction::Nuovo, ""}};
-  constexpr BarButton kKeyTwice[] = {kNuovo, kPosizione,
-                                     {"cmdSalva", "salva", "Salva", false, "x", BarAction::Salva, "Ctrl+N"}};
+  constexpr BarButton kActionTwice[] = {
+      kNuovo, kPosizione, kSalva, {"cmdAltro", "nuovo", "", false, "x", BarAction::Nuovo, ""}};
+  constexpr BarButton kKeyTwice[] = {
+      kNuovo, kPosizione, {"cmdSalva", "salva", "Salva", false, "x", BarAction::Salva, "Ctrl+N"}};
   constexpr BarButton kNoPosition[] = {kNuovo, kSalva};
   constexpr BarButton kNoPicture[] = {kNuovo, kPosizione, {"cmdSalva", "", "", false, "x", BarAction::Salva, ""}};
   constexpr SectionPicture kPictureOfNoSection[] = {{"panNessuno", "veicolo"}};
@@ -94,8 +94,9 @@ TEST(EditorDescriptions, AMalformedBarIsRefused) {
   EditorDescription editor = kDelegheEditor;
   editor.bar = kWellFormed;
   EXPECT_TRUE(barWellFormed(editor));
-  for (std::span<const BarButton> bar : {std::span<const BarButton>(kActionTwice), std::span<const BarButton>(kKeyTwice),
-                                        std::span<const BarButton>(kNoPosition), std::span<const BarButton>(kNoPicture)}) {
+  for (std::span<const BarButton> bar :
+       {std::span<const BarButton>(kActionTwice), std::span<const BarButton>(kKeyTwice),
+        std::span<const BarButton>(kNoPosition), std::span<const BarButton>(kNoPicture)}) {
     editor.bar = bar;
     EXPECT_FALSE(barWellFormed(editor)) << bar.size();
   }

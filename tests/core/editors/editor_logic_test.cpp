@@ -14,13 +14,13 @@ TEST(EditorLogic, NavigationDecisions) {
     std::int64_t index;
     bool clear;
   } cases[] = {
-      {Move::First, 0, 0, K::Empty, 0, false},    {Move::First, 3, 5, K::Read, 0, false},
-      {Move::Last, 0, 0, K::Empty, 0, false},     {Move::Last, 1, 5, K::Read, 4, false},
-      {Move::Next, 0, 0, K::Empty, 0, true},      {Move::Next, 0, 5, K::Read, 0, false},
-      {Move::Next, 2, 5, K::Read, 2, false},      {Move::Next, 5, 5, K::Stay, 0, false},
-      {Move::Previous, 1, 5, K::Stay, 0, false},  {Move::Previous, 0, 0, K::Empty, 0, false},
-      {Move::Previous, 0, 5, K::Read, 0, false},  {Move::Previous, 2, 5, K::Read, 0, false},
-      {Move::Previous, 4, 5, K::Read, 2, false},  {Move::Previous, 9, 5, K::Read, 4, false},
+      {Move::First, 0, 0, K::Empty, 0, false},   {Move::First, 3, 5, K::Read, 0, false},
+      {Move::Last, 0, 0, K::Empty, 0, false},    {Move::Last, 1, 5, K::Read, 4, false},
+      {Move::Next, 0, 0, K::Empty, 0, true},     {Move::Next, 0, 5, K::Read, 0, false},
+      {Move::Next, 2, 5, K::Read, 2, false},     {Move::Next, 5, 5, K::Stay, 0, false},
+      {Move::Previous, 1, 5, K::Stay, 0, false}, {Move::Previous, 0, 0, K::Empty, 0, false},
+      {Move::Previous, 0, 5, K::Read, 0, false}, {Move::Previous, 2, 5, K::Read, 0, false},
+      {Move::Previous, 4, 5, K::Read, 2, false}, {Move::Previous, 9, 5, K::Read, 4, false},
   };
   for (const auto& c : cases) {
     const MoveOutcome o = decideMove(c.move, c.shown, c.count);

@@ -98,9 +98,8 @@ TEST(FullDisk, AnAttachmentCopyCutShortLeavesTheEarlierFileWhole) {
     TempDir folder;
     writeBytes(source.file("verbale.pdf"), scan);
     writeBytes(folder.file("verbale.pdf"), "old scan");
-    const int code = withFileSizeLimit(c.room, [&] {
-      return io::copyFileAtomically(source.file("verbale.pdf"), folder.file("verbale.pdf")) ? 1 : 0;
-    });
+    const int code = withFileSizeLimit(
+        c.room, [&] { return io::copyFileAtomically(source.file("verbale.pdf"), folder.file("verbale.pdf")) ? 1 : 0; });
     EXPECT_EQ(code, c.copied ? 1 : 0);
     EXPECT_TRUE(readBytes(folder.file("verbale.pdf")) == (c.copied ? scan : "old scan"));
     EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"verbale.pdf"});

@@ -1,7 +1,5 @@
 // Files in a folder that anyone may change: links planted under the program's names,
 // long names, and what a program killed half-way through a write leaves behind.
-#include "core/io/file.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -14,6 +12,7 @@
 #include <thread>
 
 #include "core/archive/archive_file.h"
+#include "core/io/file.h"
 #include "core/io/whole_file.h"
 #include "core/search/export_document.h"
 #include "support/temp_dir.h"

@@ -135,7 +135,8 @@ TEST(CancellationDeadline, TheLateVehiclesOfLastYearAreToldOfInTheNewYear) {
                                                waiting("", kNo),            // no date: not counted as late
                                            });
   EXPECT_EQ(countLateWaiting(dir.file("2026.pra"), today), 2);
-  EXPECT_EQ(otherDeadlines(open, 0, today), "Nell'archivio del 2026: 2 veicoli in attesa di cancellazione da oltre 30 giorni");
+  EXPECT_EQ(otherDeadlines(open, 0, today),
+            "Nell'archivio del 2026: 2 veicoli in attesa di cancellazione da oltre 30 giorni");
   EXPECT_EQ(otherDeadlines(open, 3, today),
             "Certificati senza una data di presa in carico leggibile: 3\n"
             "Nell'archivio del 2026: 2 veicoli in attesa di cancellazione da oltre 30 giorni");

@@ -84,9 +84,11 @@ TEST(ExportDocument, ManyRowsGoOutWholeAndInOrderAcrossTheWriteBlocks) {
 TEST(ExportDocument, HeaderCellsCarryTheFileWidthsAndHeaders) {
   const std::string head = exportHead(expCertificati());
   EXPECT_NE(head.find("<x:Name>Certificati di Rottamazione</x:Name>"), std::string::npos);
-  EXPECT_NE(head.find(R"(<table x:str><tr><td style="text-align: left; font-weight: bold;" width=200>Certificato n.</td>)"),
-            std::string::npos);
-  EXPECT_TRUE(head.ends_with(R"(<td style="text-align: left; font-weight: bold;" width=180>Cancellato dal PRA</td></tr>)"));
+  EXPECT_NE(
+      head.find(R"(<table x:str><tr><td style="text-align: left; font-weight: bold;" width=200>Certificato n.</td>)"),
+      std::string::npos);
+  EXPECT_TRUE(
+      head.ends_with(R"(<td style="text-align: left; font-weight: bold;" width=180>Cancellato dal PRA</td></tr>)"));
   EXPECT_EQ(head.find('\n'), std::string::npos);
 }
 

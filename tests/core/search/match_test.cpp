@@ -129,19 +129,16 @@ TEST_P(FindNext, MovesToTheNextLineHoldingTheKey) {
   EXPECT_EQ(findNextLine(lines, c.key, c.selected, c.sameKey), c.found) << c.key;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Trova, FindNext,
-    ::testing::Values(FindCase{"rossi", 3, false, 0},   // a new key starts from the top
-                      FindCase{"rossi", 0, true, 2},    // the same key moves on
-                      FindCase{"rossi", 2, true, 0},    // round the end of the list
-                      FindCase{"verdi", 3, true, 3},    // the selected line is tested last
-                      FindCase{"verdi", 0, false, 3}, FindCase{"neri", 1, false, std::nullopt},
-                      FindCase{"", 0, false, std::nullopt},  // an empty key never matches
-                      FindCase{"tel. 333", 1, false, 0}));
+INSTANTIATE_TEST_SUITE_P(Trova, FindNext,
+                         ::testing::Values(FindCase{"rossi", 3, false, 0},  // a new key starts from the top
+                                           FindCase{"rossi", 0, true, 2},   // the same key moves on
+                                           FindCase{"rossi", 2, true, 0},   // round the end of the list
+                                           FindCase{"verdi", 3, true, 3},   // the selected line is tested last
+                                           FindCase{"verdi", 0, false, 3}, FindCase{"neri", 1, false, std::nullopt},
+                                           FindCase{"", 0, false, std::nullopt},  // an empty key never matches
+                                           FindCase{"tel. 333", 1, false, 0}));
 
-TEST(FindNext, AnEmptyListHasNoLineToMoveTo) {
-  EXPECT_EQ(findNextLine({}, "rossi", 0, false), std::nullopt);
-}
+TEST(FindNext, AnEmptyListHasNoLineToMoveTo) { EXPECT_EQ(findNextLine({}, "rossi", 0, false), std::nullopt); }
 
 }  // namespace
 }  // namespace carvetra

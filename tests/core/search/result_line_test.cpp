@@ -19,9 +19,8 @@ TEST(ResultLine, VehicleLinePadsEachColumnAndEndsWithTheNotes) {
                                           {"Targa", "AB123CD"},
                                           {"Note", "Motore fuso"},
                                           {"Questioni", "Manca il libretto"}});
-  const std::string expected = "Rossi Mario" + blanks(17) + "  Tel. 333 1234567" + blanks(3) +
-                               "  Mezzo: Fiat Panda" + blanks(18) + "  Targa: AB123CD" + blanks(3) +
-                               "  Motore fuso";
+  const std::string expected = "Rossi Mario" + blanks(17) + "  Tel. 333 1234567" + blanks(3) + "  Mezzo: Fiat Panda" +
+                               blanks(18) + "  Targa: AB123CD" + blanks(3) + "  Motore fuso";
   EXPECT_EQ(resultLine(LineFormat::Veicolo, r), expected);
   EXPECT_EQ(resultLine(LineFormat::VeicoloQuestioni, r),
             expected.substr(0, expected.size() - 11) + "Manca il libretto");
@@ -37,8 +36,7 @@ TEST(ResultLine, LongValuesAreCutToTheirColumnAndTheLastPieceIsWhole) {
                                           {"Targa", "ZZ999ZZ0123"},
                                           {"Note", longNote}});
   const std::string expected = longName.substr(0, 28) + "  Tel. +39 0755 12345" +
-                               "  Mezzo: Mercedes-Benz Classe E Stati" + "  Targa: ZZ999ZZ012" + "  " +
-                               longNote;
+                               "  Mezzo: Mercedes-Benz Classe E Stati" + "  Targa: ZZ999ZZ012" + "  " + longNote;
   EXPECT_EQ(resultLine(LineFormat::Veicolo, r), expected);
 }
 
@@ -71,10 +69,9 @@ TEST(ResultLine, DelegationLine) {
                                          {"Consegnatario", "Autodemolizioni Centrali S.r.l."},
                                          {"Proprietario", "Rossi Mario"},
                                          {"CodFiscPro", "RSSMRA70A01H501U"}});
-  EXPECT_EQ(resultLine(LineFormat::Delega, r), "Data: 15/03/2021  Fiat Uno" + blanks(20) +
-                                                   "  Targa: AB123CD" + blanks(3) +
-                                                   "  A: Autodemolizioni Centrali S" + "  Da: Rossi Mario" + blanks(17) +
-                                                   "  C.F. RSSMRA70A01H501U");
+  EXPECT_EQ(resultLine(LineFormat::Delega, r), "Data: 15/03/2021  Fiat Uno" + blanks(20) + "  Targa: AB123CD" +
+                                                   blanks(3) + "  A: Autodemolizioni Centrali S" + "  Da: Rossi Mario" +
+                                                   blanks(17) + "  C.F. RSSMRA70A01H501U");
 }
 
 TEST(ResultLine, CertificateLine) {
@@ -85,10 +82,9 @@ TEST(ResultLine, CertificateLine) {
                                               {"Targa", "AB123CD"},
                                               {"Consegnatario", "Bianchi Giovanni"},
                                               {"Proprietario", "Verdi Anna"}});
-  EXPECT_EQ(resultLine(LineFormat::Certificato, r), "Cert. n. 12/2021" + blanks(5) + "  Data: 02/04/2021" +
-                                                        "  Alfa Romeo Giulietta Sprin" + "  Targa: AB123CD" +
-                                                        blanks(3) + "  Cons. Bianchi Giovanni" + blanks(9) +
-                                                        "  Prop. Verdi Anna");
+  EXPECT_EQ(resultLine(LineFormat::Certificato, r),
+            "Cert. n. 12/2021" + blanks(5) + "  Data: 02/04/2021" + "  Alfa Romeo Giulietta Sprin" +
+                "  Targa: AB123CD" + blanks(3) + "  Cons. Bianchi Giovanni" + blanks(9) + "  Prop. Verdi Anna");
 }
 
 TEST(CollectLines, KeepsTheFileOrderAndThePositionOfEachAcceptedCard) {

@@ -92,7 +92,8 @@ TEST(Settings, RememberedDefaultsStoreOnlyTheFieldsGivenOnOneLineEach) {
 // A settings file padded with comment lines to the given size.
 std::string paddedSettings(std::size_t size) {
   std::string bytes = "[Numerazione Certificati]\r\nInizio=100\r\n[Certificati]\r\nImpresa=Rossi srl\r\n";
-  while (bytes.size() + 2 < size) bytes += std::string(std::min<std::size_t>(998, size - bytes.size() - 2), ';') + "\r\n";
+  while (bytes.size() + 2 < size)
+    bytes += std::string(std::min<std::size_t>(998, size - bytes.size() - 2), ';') + "\r\n";
   bytes.resize(size, ';');
   return bytes;
 }

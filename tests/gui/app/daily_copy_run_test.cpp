@@ -125,8 +125,10 @@ TEST_F(DailyCopyRunTest, WithoutAnAbsoluteHomeNoMarkIsKeptAndTheWarningRepeats) 
   fs::current_path(working.path());
   for (const char* value : {static_cast<const char*>(nullptr), "", "relativa/casa"}) {
     SCOPED_TRACE(value ? value : "unset");
-    if (value) qputenv("HOME", value);
-    else qunsetenv("HOME");
+    if (value)
+      qputenv("HOME", value);
+    else
+      qunsetenv("HOME");
     test::TempDir folder;
     setDataFolder(QString::fromStdString(folder.path()));
     test::writeBytes(folder.file("Veicoli.pro"), "cards");

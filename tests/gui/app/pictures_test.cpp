@@ -1,14 +1,13 @@
 #include "gui/ui/pictures.h"
 
-#include <gtest/gtest-spi.h>
-
 #include <QImage>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <memory>
 #include <QToolButton>
 #include <cmath>
+#include <gtest/gtest-spi.h>
+#include <memory>
 
 #include "core/editors/editor_descriptions.h"
 #include "gui/app/frmavvio.h"
@@ -94,8 +93,8 @@ TEST_F(Pictures, TheCertificateTilesStampIsNotBehindTheCar) {
     const double angle = a * 10 * M_PI / 180;
     const QColor c = tile.pixelColor(static_cast<int>(std::lround(206 + 20 * std::cos(angle))),
                                      static_cast<int>(std::lround(52 + 20 * std::sin(angle))));
-    red += std::abs(c.red() - stamp.red()) + std::abs(c.green() - stamp.green()) +
-               std::abs(c.blue() - stamp.blue()) < 90;
+    red +=
+        std::abs(c.red() - stamp.red()) + std::abs(c.green() - stamp.green()) + std::abs(c.blue() - stamp.blue()) < 90;
   }
   EXPECT_GE(red, 34);
 }

@@ -83,8 +83,8 @@ TEST_F(GuiFixture, StartUpRemovesTheProgramsOwnTemporaryFilesOlderThanADay) {
   const std::string attachments = dir.file("Documenti_Allegati");
   std::filesystem::create_directory(attachments);
   const std::string old[] = {dir.file(".carvetra-a1B2c3"), attachments + "/.carvetra-Zz9y8X"};
-  const std::string kept[] = {dir.file(".carvetra-q7W8e9"), dir.file(".carvetra-old"),
-                              attachments + "/verbale.pdf", dir.file("Veicoli.pro.tmp-a1B2c3")};
+  const std::string kept[] = {dir.file(".carvetra-q7W8e9"), dir.file(".carvetra-old"), attachments + "/verbale.pdf",
+                              dir.file("Veicoli.pro.tmp-a1B2c3")};
   for (const std::string& f : old) test::writeBytes(f, "left by a kill");
   for (const std::string& f : kept) test::writeBytes(f, "someone's");
   const auto twoDaysAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(48);
@@ -374,8 +374,9 @@ TEST_F(ChangePasswordTest, AReadOnlyPasswordFileKeepsTheOldPassword) {
   test::makeReadOnly(dir.file("unins000.dll"));
   fill("lanternablusud", "nuova", "nuova");
   QTest::mouseClick(changeOk, Qt::LeftButton);
-  EXPECT_EQ(takeMessage().text, QString::fromUtf8("Attenzione: si è verificato un errore durante la procedura di "
-                                                  "modifica della password. Si consiglia di reinstallare il software."));
+  EXPECT_EQ(takeMessage().text,
+            QString::fromUtf8("Attenzione: si è verificato un errore durante la procedura di "
+                              "modifica della password. Si consiglia di reinstallare il software."));
   EXPECT_TRUE(change->isVisible());
   EXPECT_EQ(test::readBytes(dir.file("unins000.dll")), before);
 }

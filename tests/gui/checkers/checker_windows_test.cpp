@@ -57,7 +57,8 @@ TEST_F(CheckerWindows, EachWindowHasItsNamesFieldAndFrame) {
     int maxLength;
   } cases[] = {
       {[](QWidget* p) { return new TfrmCodFisc(p); }, "frmCodFisc", " Controllo codice fiscale", "txtCodFisc", 16},
-      {[](QWidget* p) { return new TfrmPartitaIva(p); }, "frmPartitaIva", " Controllo partita IVA", "txtPartitaIva", 11},
+      {[](QWidget* p) { return new TfrmPartitaIva(p); }, "frmPartitaIva", " Controllo partita IVA", "txtPartitaIva",
+       11},
       {[](QWidget* p) { return new TfrmIban(p); }, "frmIban", " Controllo IBAN", "txtIban", 27},
       {[](QWidget* p) { return new TfrmCarta(p); }, "frmCarta", " Controllo carta di credito", "txtNumero", 30},
   };

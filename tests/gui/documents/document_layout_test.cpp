@@ -34,8 +34,8 @@ Box grown(Box b, double by) { return {b.x - by, b.y - by, b.width + 2 * by, b.he
 
 struct ExpectedValue {
   std::string object;
-  Box box;         // the value object, printable-area millimetres
-  double frameTop; // the top edge of the outlined box around it
+  Box box;          // the value object, printable-area millimetres
+  double frameTop;  // the top edge of the outlined box around it
   Align align;
   double points;
   std::vector<std::string> controls;  // two for place and province joined on the vehicle card
@@ -121,11 +121,11 @@ void addPerson(ExpectedLayout& layout, const double (&rowY)[4], bool con) {
 
 void addVehicle(ExpectedLayout& layout, double firstRowY) {
   const double y0 = firstRowY, y1 = firstRowY + 11, y2 = firstRowY + 22;
-  for (const Field& f : {Field{"CLASSE:", 3, y0, 47, "txtClasse"}, Field{"MARCA:", 53, y0, 57, "txtMarca"},
-                         Field{"MODELLO:", 113, y0, 74, "txtModello"}, Field{"TARGA:", 3, y1, 47, "txtTarga"},
-                         Field{"NUMERO DI TELAIO:", 53, y1, 57, "txtTelaio"},
-                         Field{"ANNO IMMATRICOLAZIONE:", 113, y1, 42, "txtImm"},
-                         Field{"PARTI MANCANTI:", 3, y2, 184, "txtParti"}})
+  for (const Field& f :
+       {Field{"CLASSE:", 3, y0, 47, "txtClasse"}, Field{"MARCA:", 53, y0, 57, "txtMarca"},
+        Field{"MODELLO:", 113, y0, 74, "txtModello"}, Field{"TARGA:", 3, y1, 47, "txtTarga"},
+        Field{"NUMERO DI TELAIO:", 53, y1, 57, "txtTelaio"}, Field{"ANNO IMMATRICOLAZIONE:", 113, y1, 42, "txtImm"},
+        Field{"PARTI MANCANTI:", 3, y2, 184, "txtParti"}})
     addField(layout, f);
 }
 
@@ -148,29 +148,35 @@ ExpectedLayout certificateLayout() {
   addField(l, {"ESTREMI DELL'AUTORIZZAZIONE ED ENTE DI RILASCIO:", 3, 191, 184, "txtAutorizzazione"});
   addField(l, {"DATA PRESA IN CARICO DEL MEZZO:", 3, 202, 60, "txtDataPresa", Align::Centre});
   addField(l, {"ORA PRESA IN CARICO DEL MEZZO:", 66, 202, 60, "txtOraPresa", Align::Centre});
-  l.texts.push_back({"Il sottoscritto, titolare del Centro di Raccolta incaricato della rottamazione del veicolo, dichiara:",
-                     {3, 218.2, 185, 4.4}});
-  l.texts.push_back({"- di aver ricevuto il veicolo munito di targa anteriore e posteriore e tutta la documentazione "
-                     "necessaria all'espletamento della demolizione;",
-                     {3, 222.6, 185, 4}});
-  l.texts.push_back({"- di impegnarsi a provvedere alla richiesta di cancellazione del veicolo dal PRA entro trenta "
-                     "giorni dalla data di rilascio del presente Certificato;",
-                     {3, 226.6, 185, 4}});
-  l.texts.push_back({"- di impegnarsi a provvedere al corretto trattamento del veicolo come disposto dalle normative "
-                     "vigenti.",
-                     {3, 230.6, 185, 4}});
+  l.texts.push_back(
+      {"Il sottoscritto, titolare del Centro di Raccolta incaricato della rottamazione del veicolo, dichiara:",
+       {3, 218.2, 185, 4.4}});
+  l.texts.push_back(
+      {"- di aver ricevuto il veicolo munito di targa anteriore e posteriore e tutta la documentazione "
+       "necessaria all'espletamento della demolizione;",
+       {3, 222.6, 185, 4}});
+  l.texts.push_back(
+      {"- di impegnarsi a provvedere alla richiesta di cancellazione del veicolo dal PRA entro trenta "
+       "giorni dalla data di rilascio del presente Certificato;",
+       {3, 226.6, 185, 4}});
+  l.texts.push_back(
+      {"- di impegnarsi a provvedere al corretto trattamento del veicolo come disposto dalle normative "
+       "vigenti.",
+       {3, 230.6, 185, 4}});
   addNotes(l, 240);
   l.texts.push_back({"FIRMA CONSEGNATARIO DEL MEZZO:", {1, 255, 68, 3}});
   l.texts.push_back({"FIRMA TITOLARE CENTRO DI RACCOLTA:", {121, 255, 68, 3}});
-  l.texts.push_back({"I dati personali del proprietario e/o soggetto consegnatario del mezzo saranno trattati nel "
-                     "rispetto della normativa vigente sulla privacy esclusivamente",
-                     {1, 270.4, 188, 3.2}});
-  l.texts.push_back({"per l'erogazione del servizio e non saranno forniti a terzi o utilizzati per l'invio di "
-                     "pubblicit\xC3\xA0.",
-                     {1, 273.6, 188, 3.2}});
-  l.probes = {fillAt(3, 3, kLightSteelBlue), fillAt(185, 24, kBeige), fillAt(185, 242, kBeige),
-              inkAt(35, 268, true),          inkAt(95, 268, false),  inkAt(155, 268, true),
-              inkAt(1, 40, true),            inkAt(189, 218, true),  inkAt(95, 216, true)};
+  l.texts.push_back(
+      {"I dati personali del proprietario e/o soggetto consegnatario del mezzo saranno trattati nel "
+       "rispetto della normativa vigente sulla privacy esclusivamente",
+       {1, 270.4, 188, 3.2}});
+  l.texts.push_back(
+      {"per l'erogazione del servizio e non saranno forniti a terzi o utilizzati per l'invio di "
+       "pubblicit\xC3\xA0.",
+       {1, 273.6, 188, 3.2}});
+  l.probes = {fillAt(3, 3, kLightSteelBlue), fillAt(185, 24, kBeige), fillAt(185, 242, kBeige), inkAt(35, 268, true),
+              inkAt(95, 268, false),         inkAt(155, 268, true),   inkAt(1, 40, true),       inkAt(189, 218, true),
+              inkAt(95, 216, true)};
   return l;
 }
 
@@ -183,7 +189,8 @@ ExpectedLayout delegationLayout() {
   addPerson(l, {19, 30, 41, 52}, false);
   l.texts.push_back({"intestatario del seguente veicolo:", {1, 64, 188, 5}});
   addVehicle(l, 72);
-  l.texts.push_back({"DELEGA ad espletare le pratiche di demolizione del medesimo veicolo il Signor", {1, 106, 188, 5}});
+  l.texts.push_back(
+      {"DELEGA ad espletare le pratiche di demolizione del medesimo veicolo il Signor", {1, 106, 188, 5}});
   addPerson(l, {114, 125, 136, 147}, true);
   l.texts.push_back({"presso il seguente Centro di Raccolta:", {1, 159, 188, 5}});
   addField(l, {"DATI IDENTIFICATIVI DELL'IMPRESA:", 3, 167, 184, "txtImpresa"});
@@ -195,17 +202,18 @@ ExpectedLayout delegationLayout() {
       "Rottamazione e si impegni a provvedere, entro e non oltre i successivi trenta giorni, alla richiesta di",
       "cancellazione del veicolo dal PRA."};
   for (int i = 0; i < 4; ++i) l.texts.push_back({condition[i], {3, 193.0 + 5 * i, 184, 5}});
-  l.texts.push_back({"Il sottoscritto autorizza il trattamento dei propri dati personali esclusivamente ai fini "
-                     "dell'espletamento",
-                     {3, 220, 184, 5}});
+  l.texts.push_back(
+      {"Il sottoscritto autorizza il trattamento dei propri dati personali esclusivamente ai fini "
+       "dell'espletamento",
+       {3, 220, 184, 5}});
   l.texts.push_back({"delle pratiche di demolizione del veicolo nel rispetto della normativa vigente sulla privacy.",
                      {3, 225, 184, 5}});
   addNotes(l, 237);
   addField(l, {"LUOGO:", 1, 255, 59, "txtLuogo", Align::Centre});
   addField(l, {"DATA:", 62, 255, 29, "txtData", Align::Centre});
   l.texts.push_back({"FIRMA DELL'INTESTATARIO DEL VEICOLO:", {121, 255, 68, 3}});
-  l.probes = {fillAt(3, 3, kBeige),   fillAt(185, 239, kBeige), inkAt(155, 274, true), inkAt(60, 274, false),
-              inkAt(1, 180, true),    inkAt(189, 200, true),    inkAt(95, 232.6, true), inkAt(95, 215.6, true)};
+  l.probes = {fillAt(3, 3, kBeige), fillAt(185, 239, kBeige), inkAt(155, 274, true),  inkAt(60, 274, false),
+              inkAt(1, 180, true),  inkAt(189, 200, true),    inkAt(95, 232.6, true), inkAt(95, 215.6, true)};
   return l;
 }
 
@@ -262,7 +270,7 @@ ExpectedLayout vehicleCardLayout() {
     l.values.push_back({row.object, {44, rowY + 0.5, 144, 3.6}, rowY, Align::Left, 7, controls});
     rowY += 5;
   }
-  l.probes = {fillAt(3, 3, kLightSteelBlue), fillAt(3, 165, kGold), inkAt(42, 84.3, true), inkAt(41, 84.3, false),
+  l.probes = {fillAt(3, 3, kLightSteelBlue), fillAt(3, 165, kGold),  inkAt(42, 84.3, true),   inkAt(41, 84.3, false),
               inkAt(43, 84.3, false),        inkAt(42, 161.3, true), inkAt(42, 162.3, false), inkAt(1, 100, true)};
   return l;
 }
@@ -391,7 +399,8 @@ TEST(DocumentLayout, ValueSizesFollowTheirPointSizes) {
       ASSERT_FALSE(words.empty());
       EXPECT_NEAR((words.front().yMax - words.front().yMin) / v.points, reference, reference * 0.02);
     }
-    for (const QString& font : pdfFonts(pdfPath(dir))) EXPECT_TRUE(font.startsWith("LiberationSans")) << font.toStdString();
+    for (const QString& font : pdfFonts(pdfPath(dir)))
+      EXPECT_TRUE(font.startsWith("LiberationSans")) << font.toStdString();
   }
 }
 
@@ -416,7 +425,7 @@ TEST(DocumentLayout, EmptyControlsPrintEmptyBoxesAndTheFixedPartsStay) {
       const Box box = onPaper(p.box);
       if (p.colour.isValid()) {
         const QColor seen = image.pixelColor(static_cast<int>((box.x + box.width / 2) * kRasterPxPerMm),
-                                              static_cast<int>((box.y + box.height / 2) * kRasterPxPerMm));
+                                             static_cast<int>((box.y + box.height / 2) * kRasterPxPerMm));
         EXPECT_NEAR(seen.red(), p.colour.red(), 3) << box.x << "," << box.y;
         EXPECT_NEAR(seen.green(), p.colour.green(), 3) << box.x << "," << box.y;
         EXPECT_NEAR(seen.blue(), p.colour.blue(), 3) << box.x << "," << box.y;
@@ -433,8 +442,8 @@ TEST(DocumentLayout, ValueWiderThanItsBoxIsCutAtTheEdgeOnOneLineAndMovesNothing)
     ExpectedLayout layout;
     std::string object;
   };
-  const Case cases[] = {{certificateLayout(), "txtParti"}, {delegationLayout(), "txtParti"},
-                        {vehicleCardLayout(), "txtNote"}};
+  const Case cases[] = {
+      {certificateLayout(), "txtParti"}, {delegationLayout(), "txtParti"}, {vehicleCardLayout(), "txtNote"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.object + " " + std::string(c.layout.record->typeName()));
     TempDir dir;

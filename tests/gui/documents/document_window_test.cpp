@@ -245,8 +245,7 @@ TEST(DocumentWindows, VehicleCardFooterShowsTheMomentOfPrinting) {
   for (QDateTime t = before; t.toSecsSinceEpoch() <= after.toSecsSinceEpoch(); t = t.addSecs(1))
     moments << QString::fromStdString(
         printMomentText(t.toString("dd/MM/yyyy").toStdString(), t.toString("HH:mm:ss").toStdString()));
-  EXPECT_TRUE(moments.contains(QString::fromStdString(objectText(page, "txtCalce"))))
-      << objectText(page, "txtCalce");
+  EXPECT_TRUE(moments.contains(QString::fromStdString(objectText(page, "txtCalce")))) << objectText(page, "txtCalce");
   EXPECT_EQ(objectText(page, "txtLuogoNascPro"), "Imola ");
   EXPECT_EQ(objectText(page, "txtComuneResPro"), " BO");
 }

@@ -39,9 +39,8 @@ TEST(PreviewDialog, ShowsEveryPageWithPrintZoomFullScreenAndClose) {
   const struct {
     const char* action;
     const char* text;
-  } actions[] = {{"actStampa", "Stampa"},       {"actZoomIn", "Ingrandisci"},
-                 {"actZoomOut", "Riduci"},       {"actZoomReale", "100%"},
-                 {"actAdatta", "Pagina intera"}, {"actSchermoIntero", "Schermo intero"},
+  } actions[] = {{"actStampa", "Stampa"},  {"actZoomIn", "Ingrandisci"},   {"actZoomOut", "Riduci"},
+                 {"actZoomReale", "100%"}, {"actAdatta", "Pagina intera"}, {"actSchermoIntero", "Schermo intero"},
                  {"actChiudi", "Chiudi"}};
   for (const auto& a : actions) {
     QToolButton* button = toolButton(dialog, a.action);

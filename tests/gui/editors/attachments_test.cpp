@@ -1,13 +1,14 @@
+#include <unistd.h>
+
 #include <QDir>
+#include <QFileDialog>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTimer>
-#include <unistd.h>
-#include <filesystem>
-#include <QFileDialog>
 #include <QStandardPaths>
-#include <optional>
 #include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <optional>
 
 #include "gui/editors/frmallegacartella.h"
 #include "support/search_fixture.h"

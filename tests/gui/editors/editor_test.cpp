@@ -110,10 +110,12 @@ TEST_F(EditorTest, NavigationOverThreeCards) {
     const char* position;
     const char* plate;
   } steps[] = {
-      {"cmdAvanti", "1", "AA111AA"},  {"cmdAvanti", "2", "BB222BB"}, {"cmdUltimo", "3", "CC333CC"},
-      {"cmdAvanti", "3", "CC333CC"},  {"cmdIndietro", "2", "BB222BB"}, {"cmdIndietro", "1", "AA111AA"},
-      {"cmdIndietro", "1", "AA111AA"}, {"cmdUltimo", "3", "CC333CC"},   {"cmdPrimo", "1", "AA111AA"},
-      {"cmdNuovo", "", ""},            {"cmdIndietro", "1", "AA111AA"},
+      {"cmdAvanti", "1", "AA111AA"},   {"cmdAvanti", "2", "BB222BB"},
+      {"cmdUltimo", "3", "CC333CC"},   {"cmdAvanti", "3", "CC333CC"},
+      {"cmdIndietro", "2", "BB222BB"}, {"cmdIndietro", "1", "AA111AA"},
+      {"cmdIndietro", "1", "AA111AA"}, {"cmdUltimo", "3", "CC333CC"},
+      {"cmdPrimo", "1", "AA111AA"},    {"cmdNuovo", "", ""},
+      {"cmdIndietro", "1", "AA111AA"},
   };
   for (const auto& s : steps) {
     click(editor, s.button);
@@ -300,8 +302,7 @@ TEST_F(EditorTest, FocusedFieldsTurnYellow) {
   QLineEdit* focused = editor->field("Marca");
   focused->setFocus();
   const QColor inside = focused->grab().toImage().pixelColor(focused->width() - 4, focused->height() / 2);
-  const QColor other =
-      editor->field("Modello")->grab().toImage().pixelColor(editor->field("Modello")->width() - 4, 10);
+  const QColor other = editor->field("Modello")->grab().toImage().pixelColor(editor->field("Modello")->width() - 4, 10);
   EXPECT_EQ(inside, QColor(0xFF, 0xFF, 0x00));
   EXPECT_EQ(other, QColor(0xF0, 0xF8, 0xFF));
 }

@@ -34,9 +34,7 @@ void PrintTo(Planted s, std::ostream* os) {
 
 void plant(Planted kind, const std::string& path) {
   switch (kind) {
-    case Planted::Pipe:
-      ASSERT_EQ(::mkfifo(path.c_str(), 0666), 0);
-      return;
+    case Planted::Pipe: ASSERT_EQ(::mkfifo(path.c_str(), 0666), 0); return;
     case Planted::Socket: {
       sockaddr_un address{};
       address.sun_family = AF_UNIX;
@@ -47,9 +45,7 @@ void plant(Planted kind, const std::string& path) {
       ::close(fd);
       return;
     }
-    case Planted::Folder:
-      ASSERT_TRUE(std::filesystem::create_directory(path));
-      return;
+    case Planted::Folder: ASSERT_TRUE(std::filesystem::create_directory(path)); return;
   }
 }
 

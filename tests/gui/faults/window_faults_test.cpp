@@ -114,8 +114,7 @@ class WindowFaults : public test::GuiTest, public ::testing::WithParamInterface<
   std::map<std::string, std::string> before;
 };
 
-INSTANTIATE_TEST_SUITE_P(Refusals, WindowFaults,
-                         ::testing::Values(Refusal::ReadOnlyArchive, Refusal::ReadOnlyFolder));
+INSTANTIATE_TEST_SUITE_P(Refusals, WindowFaults, ::testing::Values(Refusal::ReadOnlyArchive, Refusal::ReadOnlyFolder));
 
 struct EditorAction {
   const char* button;
@@ -264,8 +263,8 @@ TEST_F(AttachmentFaults, AFolderWithoutWritePermissionTakesNoCopy) {
                                         "scrittura nella cartella di installazione del programma."));
     EXPECT_EQ(contentsOf(program.path()), before);
     messages.clear();
-    std::filesystem::permissions(attachments, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add, ignored);
+    std::filesystem::permissions(attachments, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                 ignored);
   }
 }
 

@@ -1,11 +1,11 @@
+#include "gui/search/export_window.h"
+
 #include <QHeaderView>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
 
 #include "gui/help/frmguida.h"
-
-#include "gui/search/export_window.h"
 #include "gui/search/frmexpcertificati.h"
 #include "gui/search/frmexpdeleghe.h"
 #include "gui/search/frmexpveicoli.h"
@@ -22,7 +22,8 @@ const char* const kAskExport =
 const char* const kAskOpen =
     "Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file di Excel?";
 const char* const kFailed =
-    "Attenzione: il sistema non permette di esportare i dati.\n\r\n\rAccertarsi che il file di Excel non sia gi\xC3\xA0 "
+    "Attenzione: il sistema non permette di esportare i dati.\n\r\n\rAccertarsi che il file di Excel non sia "
+    "gi\xC3\xA0 "
     "aperto.";
 
 class ExportWindowTest : public test::GuiTest {
@@ -48,9 +49,9 @@ TEST_F(ExportWindowTest, ThePreviewShowsEveryCardUnderTheGridHeaders) {
     const char* header;
     int width;
     const char* name;
-  } columns[] = {{0, "N.", 60, "colNum"},          {1, "Classe veicolo", 180, "colClasse"},
-                 {4, "Targa", 150, "colTarga"},    {14, "Ente di rilascio", 220, "colEnteRilPro"},
-                 {19, "E-mail", 200, "colEmail"},  {25, "Questioni in sospeso", 350, "colQuestioni"}};
+  } columns[] = {{0, "N.", 60, "colNum"},         {1, "Classe veicolo", 180, "colClasse"},
+                 {4, "Targa", 150, "colTarga"},   {14, "Ente di rilascio", 220, "colEnteRilPro"},
+                 {19, "E-mail", 200, "colEmail"}, {25, "Questioni in sospeso", 350, "colQuestioni"}};
   for (const auto& c : columns) {
     EXPECT_EQ(model->headerData(c.column, Qt::Horizontal).toString(), c.header);
     EXPECT_EQ(model->headerData(c.column, Qt::Horizontal, ExportModel::ColumnNameRole).toString(), c.name);
@@ -127,7 +128,10 @@ TEST_F(ExportWindowTest, TheCertificateExportTakesTheYearOpenInTheEditor) {
   click(w.get(), "cmdEsporta");
   const std::string document = test::readBytes(dir.file("Certificati_di_Rottamazione.xls"));
   EXPECT_NE(document.find(R"(sdnum="1040;0;@">1/2021</td>)"), std::string::npos);
-  EXPECT_NE(document.find(R"(sdnum="1040;0;@">S)" "\xEC" "</td></tr></table>"), std::string::npos);
+  EXPECT_NE(document.find(R"(sdnum="1040;0;@">S)"
+                          "\xEC"
+                          "</td></tr></table>"),
+            std::string::npos);
 }
 
 TEST_F(ExportWindowTest, TheHintLineNamesTheButtonUnderTheMouse) {

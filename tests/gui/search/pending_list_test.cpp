@@ -24,12 +24,9 @@ class PendingListTest : public test::GuiTest {
   // Opens the list of the archive, owned by the editor that owns that archive.
   std::unique_ptr<QDialog> openList(Archive archive) {
     switch (archive) {
-      case Archive::Veicoli:
-        return open<TfrmDaRicontattare>(veicoli.get());
-      case Archive::Deleghe:
-        return open<TfrmNonFirmate>(deleghe.get());
-      case Archive::Certificati:
-        break;
+      case Archive::Veicoli: return open<TfrmDaRicontattare>(veicoli.get());
+      case Archive::Deleghe: return open<TfrmNonFirmate>(deleghe.get());
+      case Archive::Certificati: break;
     }
     return open<TfrmNonConsegnati>(certificati.get());
   }
@@ -73,12 +70,11 @@ TEST_P(ListedFlags, OnlyTheExactListingValueAfterTrimmingPutsACardOnTheList) {
   EXPECT_EQ(ownControl<QLabel>(w.get(), "lblTrovate"), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lists, ListedFlags,
-                         ::testing::Values(ListCase{Archive::Deleghe, "Deleghe.pro", "Firmata", LineFormat::Delega, {1}},
-                                           ListCase{Archive::Certificati, "2021.pra", "Cancellato",
-                                                    LineFormat::Certificato, {1}},
-                                           ListCase{Archive::Veicoli, "Veicoli.pro", "Ricontatta",
-                                                    LineFormat::VeicoloQuestioni, {0}}));
+INSTANTIATE_TEST_SUITE_P(
+    Lists, ListedFlags,
+    ::testing::Values(ListCase{Archive::Deleghe, "Deleghe.pro", "Firmata", LineFormat::Delega, {1}},
+                      ListCase{Archive::Certificati, "2021.pra", "Cancellato", LineFormat::Certificato, {1}},
+                      ListCase{Archive::Veicoli, "Veicoli.pro", "Ricontatta", LineFormat::VeicoloQuestioni, {0}}));
 
 TEST_F(PendingListTest, DoubleClickShowsTheCardInTheEditorOfItsArchive) {
   const struct {
@@ -147,16 +143,17 @@ TEST_F(PendingListTest, CertificatesPastTheDeadlineOrWithoutADateAreCountedAndCo
   } cards[] = {
       {d31, d31, kNo, true, red},
       {d30, d45, kNo, true, black},
-      {"", d45, kNo, true, red},            // no DataPresa: the issue date
-      {"31/02", d45, kNo, true, red},       // an unreadable DataPresa: the issue date
-      {"ieri", "", kNo, true, orange},      // no date to read
+      {"", d45, kNo, true, red},        // no DataPresa: the issue date
+      {"31/02", d45, kNo, true, red},   // an unreadable DataPresa: the issue date
+      {"ieri", "", kNo, true, orange},  // no date to read
       {"31/02/2026", "13-12-2026", kNo, true, orange},
       {"00/00/0000", "", kSi, false, black},  // cancelled: not listed, not counted
       {d40, d40, kSi, false, black},
   };
   std::vector<Record> records;
   for (const auto& c : cards) {
-    Record r = card(certificatoLayout(), {{"Targa", "AB" + std::to_string(records.size())}, {"Cancellato", c.cancellato}});
+    Record r =
+        card(certificatoLayout(), {{"Targa", "AB" + std::to_string(records.size())}, {"Cancellato", c.cancellato}});
     test::setRawSlot(r, "DataPresa", c.presa);
     test::setRawSlot(r, "Data", c.data);
     records.push_back(r);

@@ -1,10 +1,11 @@
+#include "gui/search/search_window.h"
+
 #include <QTest>
 #include <map>
 
 #include "gui/search/frmtrovacertificati.h"
 #include "gui/search/frmtrovadeleghe.h"
 #include "gui/search/frmtrovaveicoli.h"
-#include "gui/search/search_window.h"
 #include "support/search_fixture.h"
 
 namespace carvetra {
@@ -20,12 +21,21 @@ class SearchWindowTest : public test::GuiTest {
   }
 
   std::vector<Record> vehicles() {
-    return {card(veicoloLayout(), {{"Proprietario", "Rossi Mario"}, {"Marca", "Fiat"}, {"Modello", "Panda"},
-                                   {"Targa", "AB123CD"}, {"Classe", "Autovettura"}}),
-            card(veicoloLayout(), {{"Proprietario", "Bianchi Anna"}, {"Marca", "Lancia"}, {"Modello", "Y"},
-                                   {"Targa", "CD456EF"}, {"Note", "rossi di sera"}}),
-            card(veicoloLayout(), {{"Proprietario", "Mario Rossi"}, {"Marca", "Fiat"}, {"Modello", "Uno"},
-                                   {"Targa", "EF789GH"}, {"Classe", "Autocarro"}})};
+    return {card(veicoloLayout(), {{"Proprietario", "Rossi Mario"},
+                                   {"Marca", "Fiat"},
+                                   {"Modello", "Panda"},
+                                   {"Targa", "AB123CD"},
+                                   {"Classe", "Autovettura"}}),
+            card(veicoloLayout(), {{"Proprietario", "Bianchi Anna"},
+                                   {"Marca", "Lancia"},
+                                   {"Modello", "Y"},
+                                   {"Targa", "CD456EF"},
+                                   {"Note", "rossi di sera"}}),
+            card(veicoloLayout(), {{"Proprietario", "Mario Rossi"},
+                                   {"Marca", "Fiat"},
+                                   {"Modello", "Uno"},
+                                   {"Targa", "EF789GH"},
+                                   {"Classe", "Autocarro"}})};
   }
 };
 
@@ -117,8 +127,8 @@ TEST_F(SearchWindowTest, AnUnreadableArchiveKeepsTheFilterPanelWithTheNotice) {
 
 TEST_F(SearchWindowTest, EnterMovesRoundTheTenFiltersAndTheHighlightFollows) {
   auto w = open<TfrmTrovaCertificati>(certificati.get(), Archive::Certificati);
-  const QStringList ring = {"NumCert", "Data", "Marca", "Modello", "Targa",
-                            "Telaio", "Consegnatario", "Proprietario", "DataPresa", "Note"};
+  const QStringList ring = {"NumCert", "Data",          "Marca",        "Modello",   "Targa",
+                            "Telaio",  "Consegnatario", "Proprietario", "DataPresa", "Note"};
   for (int i = 0; i <= ring.size(); ++i) {
     const QString field = ring[i % ring.size()];
     ASSERT_EQ(QApplication::focusWidget(), child(w.get(), "txt" + field)) << field.toStdString();
@@ -165,8 +175,11 @@ TEST_F(SearchWindowTest, CardsWithEqualLinesEachLoadThemselves) {
   const std::string prefix = "Amministrazione Condominiale ";
   std::vector<Record> cards;
   for (const char* tail : {"Alfa", "Beta"}) {
-    cards.push_back(card(veicoloLayout(), {{"Proprietario", prefix + tail}, {"Marca", "Fiat"}, {"Modello", "Uno"},
-                                           {"Targa", "AB123CD"}, {"TelCasa", tail}}));
+    cards.push_back(card(veicoloLayout(), {{"Proprietario", prefix + tail},
+                                           {"Marca", "Fiat"},
+                                           {"Modello", "Uno"},
+                                           {"Targa", "AB123CD"},
+                                           {"TelCasa", tail}}));
   }
   test::writeArchive(dir.file("Veicoli.pro"), cards);
   for (int row : {0, 1, 0}) {
