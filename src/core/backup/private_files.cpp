@@ -20,21 +20,10 @@ bool isArchiveName(const std::string& name) {
          std::string_view(name).substr(4) == kCertificatiExtension;
 }
 
-bool copyAll(const io::File& from, io::File& to) {
-  std::vector<char> buf(1 << 20);
-  for (std::int64_t at = 0;;) {
-    const std::int64_t got = from.readUpToAt(buf.data(), buf.size(), at);
-    if (got < 0) return false;
-    if (got == 0) return true;
-    if (!to.writeAll(buf.data(), static_cast<std::size_t>(got))) return false;
-    at += got;
-  }
-}
-
 // The bytes of the open file under a new file of the same name and permissions.
 bool replaceWithCopy(const std::string& path, const io::File& from, std::string* error) {
   return io::replaceFile(
-      path, true, [&from](io::File& to) { return copyAll(from, to); }, error);
+      path, true, [&from](io::File& to) { return io::copyAll(from, to); }, error);
 }
 
 bool makePrivate(const std::string& path, bool archive, std::string* error) {

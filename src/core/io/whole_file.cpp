@@ -11,17 +11,6 @@ namespace {
 // LockFileEx all accept.
 constexpr std::int64_t kFarByte = std::int64_t{1} << 62;
 
-bool copyAll(const File& from, File& to) {
-  std::vector<char> buf(1 << 20);
-  for (std::int64_t at = 0;;) {
-    const std::int64_t got = from.readUpToAt(buf.data(), buf.size(), at);
-    if (got < 0) return false;
-    if (got == 0) return true;
-    if (!to.writeAll(buf.data(), static_cast<std::size_t>(got))) return false;
-    at += got;
-  }
-}
-
 // What may stand under a name the program is about to replace: nothing, a regular file,
 // or a link (which the rename replaces). A pipe, socket, device or folder is refused.
 bool replaceable(const std::string& path, std::string* error) {
@@ -32,6 +21,17 @@ bool replaceable(const std::string& path, std::string* error) {
 }
 
 }  // namespace
+
+bool copyAll(const File& from, File& to) {
+  std::vector<char> buf(1 << 20);
+  for (std::int64_t at = 0;;) {
+    const std::int64_t got = from.readUpToAt(buf.data(), buf.size(), at);
+    if (got < 0) return false;
+    if (got == 0) return true;
+    if (!to.writeAll(buf.data(), static_cast<std::size_t>(got))) return false;
+    at += got;
+  }
+}
 
 bool writeFileAtomically(const std::string& path, const std::function<bool(File&)>& fill, std::string* error) {
   if (!replaceable(path, error)) return false;

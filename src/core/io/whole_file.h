@@ -24,6 +24,9 @@ bool writeFileAtomically(const std::string& path, const std::function<bool(File&
 // a source or target that is not a regular file (a pipe, say) is refused at once.
 bool copyFileAtomically(const std::string& source, const std::string& target, std::string* error = nullptr);
 
+// Copies every byte of from, from its start, to the end of what to has written.
+bool copyAll(const File& from, File& to);
+
 // The whole file, or false when it is missing, is no regular file or cannot be read.
 bool readWholeFile(const std::string& path, std::string& bytes, std::string* error = nullptr);
 
